@@ -1,0 +1,8 @@
+#include "classroominterface.h"
+
+ClassroomInterface::ClassroomInterface(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+ClassroomInterface::~ClassroomInterface() = default;

@@ -1,0 +1,8 @@
+#include "irostermgr.h"
+
+IRosterMgr::IRosterMgr(QObject* parent)
+    : QObject(parent)
+{
+}
+
+IRosterMgr::~IRosterMgr() = default;

@@ -1,0 +1,8 @@
+#include "iplugin.h"
+
+IPlugin::IPlugin()
+    : QObject(nullptr)
+{
+}
+
+IPlugin::~IPlugin() = default;

@@ -1,0 +1,8 @@
+#include "rosterwidgetbase.h"
+
+RosterWidgetBase::RosterWidgetBase(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+RosterWidgetBase::~RosterWidgetBase() = default;
