@@ -1,0 +1,5 @@
+#include "awarddata.h"
+
+AwardData::AwardData() = default;
+
+AwardData::~AwardData() = default;

@@ -1,0 +1,5 @@
+#include "awarddatanew.h"
+
+AwardDataNew::AwardDataNew() = default;
+
+AwardDataNew::~AwardDataNew() = default;

@@ -1,0 +1,5 @@
+#include "commandclassroomstate.h"
+
+CommandClassroomState::CommandClassroomState() = default;
+
+CommandClassroomState::~CommandClassroomState() = default;

@@ -1,0 +1,5 @@
+#include "commandequipmentstate.h"
+
+CommandEquipmentState::CommandEquipmentState() = default;
+
+CommandEquipmentState::~CommandEquipmentState() = default;

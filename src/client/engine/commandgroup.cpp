@@ -1,0 +1,5 @@
+#include "commandgroup.h"
+
+CommandGroup::CommandGroup() = default;
+
+CommandGroup::~CommandGroup() = default;

@@ -1,0 +1,5 @@
+#include "commandusersettings.h"
+
+CommandUserSettings::CommandUserSettings() = default;
+
+CommandUserSettings::~CommandUserSettings() = default;

@@ -1,0 +1,5 @@
+#include "organization.h"
+
+Organization::Organization(QObject* parent) : ClassroomConfig(parent) { }
+
+Organization::~Organization() = default;

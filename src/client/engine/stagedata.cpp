@@ -1,0 +1,5 @@
+#include "stagedata.h"
+
+StageData::StageData() = default;
+
+StageData::~StageData() = default;

@@ -1,0 +1,5 @@
+#include "turnplayinfo.h"
+
+TurnPlayInfo::TurnPlayInfo(QObject* parent) : QObject(parent) { }
+
+TurnPlayInfo::~TurnPlayInfo() = default;
