@@ -1,3 +1,4 @@
+#include "avatarmanager.h"
 #include "clientsim.h"
 #include "commandclassroomstate.h"
 #include "commandequipmentstate.h"
@@ -33,6 +34,7 @@ private slots:
     void queryCounters();
     void classroomWindow();
     void handlerInternals();
+    void avatarsFollowTheClass();
     void pluginHostRefusals_data();
     void pluginHostRefusals();
 };
@@ -99,6 +101,8 @@ void tst_ClientSim::serverChanges_data()
     QTest::newRow("classroom entered")
         << Action(&ClientSim::enterClassroom) << Probe([] { return QString(); }) << QString()
         << QStringList {"enterClassroomComplete()"};
+    QTest::newRow("reconnected") << Action(&ClientSim::reconnect) << Probe([] { return QString(); })
+                                 << QString() << QStringList {"signalBasicReconnected()"};
 }
 
 void tst_ClientSim::serverChanges()
@@ -201,6 +205,15 @@ void tst_ClientSim::handlerInternals()
     QCOMPARE(handsup->getData(), QByteArray(1, '\x01'));
     ClientSim::setAuthorizeByStage(true);
     QVERIFY(Model::getInstance()->getCommandUserSettings()->authorizeByUpStage());
+}
+
+void tst_ClientSim::avatarsFollowTheClass()
+{
+    MemberSpec faceless = MemberSpec::student(12, "Nobody");
+    faceless.hasAvatar = false;
+    ClientSim::addMember(faceless);
+    QVERIFY(!AvatarManager::instance()->getUserAvatar(10).isNull());
+    QVERIFY(AvatarManager::instance()->getUserAvatar(12).isNull());
 }
 
 void tst_ClientSim::pluginHostRefusals_data()

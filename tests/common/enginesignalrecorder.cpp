@@ -6,6 +6,7 @@
 #include "commandequipmentstate.h"
 #include "commandgroup.h"
 #include "commandusersettings.h"
+#include "coreengine.h"
 #include "model.h"
 #include "molehandler.h"
 #include "organization.h"
@@ -115,6 +116,8 @@ EngineSignalRecorder::EngineSignalRecorder(ClassroomInterface* window)
                             .arg(sender));
                 });
     }
+    connect(ZeqEngine::CoreEngine::instance(), &ZeqEngine::CoreEngine::signalBasicReconnected, this,
+            [this] { add("signalBasicReconnected()"); });
     connect(&m_carousel, &TurnPlayInfo::changed, this, [this] { add("TurnPlayInfo::changed()"); });
     if (window) {
         connect(window, &ClassroomInterface::regionAStateChanged, this, [this](bool on) {
