@@ -65,6 +65,11 @@ void deliver(ClientSim::Delivery d, std::function<void()> emitter)
         SimDelivery::send(std::move(emitter));
 }
 
+static_assert(int(ClientSim::Handler::Handsup) == MoleHandler::Handsup
+                  && int(ClientSim::Handler::AuthorizeByStage) == MoleHandler::AuthorizeByStage
+                  && int(ClientSim::Handler::AutoHandupStage) == MoleHandler::AutoHandupStage,
+              "the harness names the handlers by their kind");
+
 MoleHandler* handlerObject(ClientSim::Handler which)
 {
     return SimObjects::handler(int(which));
