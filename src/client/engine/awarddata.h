@@ -14,6 +14,8 @@ class AwardData final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY(AwardData)
 public:
+    ~AwardData() override;
+
     static QPointer<AwardData> getInstance();
 
     void award(quint64 uid);
@@ -26,5 +28,4 @@ signals:
 private:
     friend class SimObjects;
     AwardData();
-    ~AwardData() override;
 };

@@ -15,6 +15,8 @@ class AwardDataNew final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY(AwardDataNew)
 public:
+    ~AwardDataNew() override;
+
     static QPointer<AwardDataNew> getInstance();
 
     void award(quint64 uid, quint64 operatorId);
@@ -28,5 +30,4 @@ signals:
 private:
     friend class SimObjects;
     AwardDataNew();
-    ~AwardDataNew() override;
 };

@@ -24,6 +24,8 @@ class Model final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY(Model)
 public:
+    ~Model() override;
+
     static QPointer<Model> getInstance();
 
     // Process-wide: they answer even while no model exists.
@@ -87,7 +89,6 @@ signals:
 private:
     friend class SimObjects;
     Model();
-    ~Model() override;
 
     std::shared_ptr<CommandUserSettings> m_userSettings;
     std::shared_ptr<CommandGroup> m_group;

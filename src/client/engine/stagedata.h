@@ -9,6 +9,8 @@ class StageData final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY(StageData)
 public:
+    ~StageData() override;
+
     static QPointer<StageData> getInstance();
 
     quint32 getStageCount(quint64 uid) const;
@@ -19,5 +21,4 @@ signals:
 private:
     friend class SimObjects;
     StageData();
-    ~StageData() override;
 };
