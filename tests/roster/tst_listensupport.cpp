@@ -2,8 +2,7 @@
 
 #include "accessdisconnected.h"
 #include "callbackers.h"
-#include "simproxylog.h"
-#include "simreset.h"
+#include "clientsim.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -41,14 +40,12 @@ struct Calls
 
 void raiseEvent()
 {
-    Callbackers::raise(std::make_shared<Event>());
+    ClientSim::raiseAccessDisconnected(ClientSim::CallerThread);
 }
 
 void raiseOnWorker()
 {
-    std::unique_ptr<QThread> worker(QThread::create(raiseEvent));
-    worker->start();
-    QVERIFY(worker->wait(5000));
+    ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread);
 }
 
 void raise(bool onWorker)
@@ -105,14 +102,14 @@ private slots:
 
 void tst_ListenSupport::init()
 {
-    SimResetHook::runAll();
+    ClientSim::reset();
     QCOMPARE(registryEntries(), 0);
 }
 
 void tst_ListenSupport::cleanup()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(Callbackers::liveCount<Event>(), 0);
+    QCOMPARE(ClientSim::registryCount<Event>(), 0);
     QCOMPARE(registryEntries(), 0);
 }
 
@@ -140,7 +137,7 @@ void tst_ListenSupport::refusesMissingReceiverOrCallback()
     QCOMPARE(registryEntries(), 0);
     raiseEvent();
     QCOMPARE(calls.count.load(), 0);
-    QVERIFY(SimProxyLog::lines().isEmpty());
+    QVERIFY(ClientSim::proxyLog().isEmpty());
 }
 
 void tst_ListenSupport::handleShowsLiveSubscription()
@@ -155,7 +152,7 @@ void tst_ListenSupport::handleShowsLiveSubscription()
     QVERIFY(handle->cancel);
     QVERIFY(handle->subscription);
     QCOMPARE(handle->subscription->parent(), &receiver);
-    QCOMPARE(Callbackers::liveCount<Event>(), 1);
+    QCOMPARE(ClientSim::registryCount<Event>(), 1);
 }
 
 void tst_ListenSupport::receiverDestructionEndsOnlyItsSubscription()
@@ -179,7 +176,7 @@ void tst_ListenSupport::receiverDestructionEndsOnlyItsSubscription()
     raiseEvent();
     QCOMPARE(firstCalls.count.load(), 0);
     QCOMPARE(secondCalls.count.load(), 1);
-    QCOMPARE(SimProxyLog::lines().size(), 1);
+    QCOMPARE(ClientSim::proxyLog().size(), 1);
 }
 
 void tst_ListenSupport::subscriptionsOfOneReceiverAreIndependent()
@@ -196,7 +193,7 @@ void tst_ListenSupport::subscriptionsOfOneReceiverAreIndependent()
     QVERIFY(first->cancelled);
     QVERIFY(!second->cancelled);
     QVERIFY(second->subscription);
-    QCOMPARE(Callbackers::liveCount<Event>(), 1);
+    QCOMPARE(ClientSim::registryCount<Event>(), 1);
     expectFallbackWarning();
     raiseEvent();
     QCOMPARE(firstCalls.count.load(), 0);
@@ -229,7 +226,7 @@ void tst_ListenSupport::cancelEndsDelivery()
     QVERIFY(handle->cancelled);
     QVERIFY(!handle->subscription);
     QVERIFY(!handle->cancel);
-    QCOMPARE(Callbackers::liveCount<Event>(), 0);
+    QCOMPARE(ClientSim::registryCount<Event>(), 0);
     QCOMPARE(subscription.isNull(), !fromWorker);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(subscription.isNull());
@@ -238,7 +235,7 @@ void tst_ListenSupport::cancelEndsDelivery()
     raiseEvent();
     QCoreApplication::processEvents();
     QCOMPARE(calls.count.load(), 0);
-    QVERIFY(SimProxyLog::lines().isEmpty());
+    QVERIFY(ClientSim::proxyLog().isEmpty());
 }
 
 void tst_ListenSupport::queuedDeliveryIsDroppedWhenSubscriptionEnds_data()
@@ -266,7 +263,7 @@ void tst_ListenSupport::queuedDeliveryIsDroppedWhenSubscriptionEnds()
 
     QCOMPARE(calls.count.load(), 0);
     QVERIFY(handle->cancelled);
-    QCOMPARE(SimProxyLog::lines().size(), 1);
+    QCOMPARE(ClientSim::proxyLog().size(), 1);
 }
 
 void tst_ListenSupport::deliversOnReceiverThread_data()
@@ -316,7 +313,7 @@ void tst_ListenSupport::deliversOnReceiverThread()
     QCOMPARE(countAfterRaise, expectAtOnce ? 1 : 0);
     QCOMPARE(calls.count.load(), 1);
     QCOMPARE(calls.thread.load(), QThread::currentThread());
-    QCOMPARE(SimProxyLog::lines().size(), expectWarning ? 1 : 0);
+    QCOMPARE(ClientSim::proxyLog().size(), expectWarning ? 1 : 0);
 }
 
 void tst_ListenSupport::workerReceiverWaitsForItsLoop()

@@ -1,5 +1,8 @@
 #include "molepayload.h"
 
+#include "clientsim.h"
+#include "model.h"
+
 #include <QtTest>
 
 class tst_MolePayload : public QObject
@@ -13,6 +16,8 @@ private slots:
     void unpacks();
     void shortDataKeepsValue();
     void readsOneValueOnly();
+    void sendMoleValue_data();
+    void sendMoleValue();
 };
 
 void tst_MolePayload::packsOneByte_data()
@@ -84,6 +89,40 @@ void tst_MolePayload::readsOneValueOnly()
     QCOMPARE(second, false);
     QCOMPARE(third, true);
     QCOMPARE(stream.status(), QDataStream::Ok);
+}
+
+void tst_MolePayload::sendMoleValue_data()
+{
+    QTest::addColumn<bool>("personal");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<qulonglong>("target");
+    QTest::newRow("class-wide switch: no target") << false << true << qulonglong(0);
+    QTest::newRow("personal values: the key is the target") << true << false << qulonglong(9);
+}
+
+void tst_MolePayload::sendMoleValue()
+{
+    QFETCH(bool, personal);
+    QFETCH(bool, value);
+    QFETCH(qulonglong, target);
+    ClientSim::reset();
+    const ClientSim::Handler which = ClientSim::Handler::AutoHandupStage;
+    ClientSim::setHandlerPersonal(which, personal);
+    ClientSim::setHandlerKeyState(which, 9, 2);
+    ClientSim::setHandlerKeyState(which, 4, 3);
+    MoleHandler* handler = Model::getInstance()->getMoleAutoHandupStage();
+
+    handler->sendMoleValue(9, value);
+
+    const QVariantList sent = ClientSim::last("MoleHandler::sendMolePalette").arguments;
+    QVERIFY2(sent.size() >= 5, qPrintable(ClientSim::describe()));
+    QCOMPARE(sent.mid(0, 5), (QVariantList {qulonglong(9), target, packMoleValue(value), true, 0}));
+    QCOMPARE(ClientSim::handlerKeyStates(which), (std::map<quint64, quint8> {{4, 3}, {9, 0}}));
+
+    ClientSim::flush();
+    bool echoed = !value;
+    unpackMoleValue(handler->getData(), echoed);
+    QCOMPARE(echoed, value);
 }
 
 QTEST_GUILESS_MAIN(tst_MolePayload)
