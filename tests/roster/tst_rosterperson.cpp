@@ -1,7 +1,6 @@
 #include "rosterperson.h"
+#include "rosterpersonfields.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -105,49 +104,14 @@ void tst_RosterPerson::sortsByUnsignedUid()
 
 void tst_RosterPerson::variantRoundTripKeepsEveryField()
 {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    Person p;
-    p.uid = 123456789012345ull;
-    p.online = true;
-    p.name = QStringLiteral("王小明");
-    p.avatar = QPixmap::fromImage(image);
-    p.identity = 3;
-    p.onStage = true;
-    p.authorized = true;
-    p.microphone = Roster::MicrophoneOff;
-    p.camera = Roster::CameraOn;
-    p.device = Roster::DeviceAndroidPad;
-    p.secondDevice = Roster::DeviceMacos;
-    p.awardCount = 120;
-    p.handsUp = true;
-    p.canChat = true;
-    p.manageState = 1;
-    p.sameGroup = false;
-    p.stageCount = 9;
-    p.muted = true;
-    p.latinName = QStringLiteral("Wang Xiaoming");
+    Person original;
+    original.uid = 123456789012345ull;
+    original.name = QStringLiteral("王小明");
+    const Person p = changedEverywhere(original);
 
     const Person back = qvariant_cast<Person>(QVariant::fromValue(p));
-    QCOMPARE(back.uid, p.uid);
-    QCOMPARE(back.online, p.online);
-    QCOMPARE(back.name, p.name);
-    QCOMPARE(back.avatar.toImage(), image.convertToFormat(back.avatar.toImage().format()));
-    QCOMPARE(back.identity, p.identity);
-    QCOMPARE(back.onStage, p.onStage);
-    QCOMPARE(back.authorized, p.authorized);
-    QCOMPARE(back.microphone, p.microphone);
-    QCOMPARE(back.camera, p.camera);
-    QCOMPARE(back.device, p.device);
-    QCOMPARE(back.secondDevice, p.secondDevice);
-    QCOMPARE(back.awardCount, p.awardCount);
-    QCOMPARE(back.handsUp, p.handsUp);
-    QCOMPARE(back.canChat, p.canChat);
-    QCOMPARE(back.manageState, p.manageState);
-    QCOMPARE(back.sameGroup, p.sameGroup);
-    QCOMPARE(back.stageCount, p.stageCount);
-    QCOMPARE(back.muted, p.muted);
-    QCOMPARE(back.latinName, p.latinName);
+    QCOMPARE(describePerson(back), describePerson(p));
+    QCOMPARE(back.avatar.toImage(), p.avatar.toImage());
 }
 
 void tst_RosterPerson::variantWithoutRecordGivesDefault_data()
