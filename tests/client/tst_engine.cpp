@@ -16,6 +16,8 @@
 #include "turnplayinfo.h"
 #include "zequsersettings.h"
 
+#include "enginesignalrecorder.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -32,124 +34,6 @@ QByteArray packed(bool value)
 {
     return QByteArray(1, value ? '\x01' : '\x00');
 }
-
-QString flag(bool on)
-{
-    return on ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-QString awards(const AwardUserMap& map)
-{
-    QStringList parts;
-    for (const auto& entry : map)
-        parts << QStringLiteral("%1:%2/%3")
-                     .arg(entry.first)
-                     .arg(entry.second.first)
-                     .arg(entry.second.second);
-    return parts.join(QLatin1Char(' '));
-}
-
-// Every signal of the engine and the classroom window, in arrival order.
-class SignalRecorder final : public QObject
-{
-public:
-    explicit SignalRecorder(SimClassroomWindow* window)
-    {
-        Model* model = Model::getInstance();
-        QVERIFY(model);
-        connect(model, &Model::userlistChanged, this, [this] { add("userlistChanged()"); });
-        connect(model, &Model::enterClassroomComplete, this,
-                [this] { add("enterClassroomComplete()"); });
-        connect(model, &Model::onlineStateChanged, this,
-                [this](quint64 uid) { add(QStringLiteral("onlineStateChanged(%1)").arg(uid)); });
-        connect(model, &Model::userInfoChanged, this,
-                [this](quint64 uid) { add(QStringLiteral("userInfoChanged(%1)").arg(uid)); });
-        connect(model, &Model::reSortStudents, this, [this] { add("reSortStudents()"); });
-
-        const auto settings = model->getCommandUserSettings();
-        connect(settings.get(), &CommandUserSettings::stageStateChanged, this,
-                [this](quint64 uid, bool on) {
-                    add(QStringLiteral("stageStateChanged(%1,%2)").arg(uid).arg(flag(on)));
-                });
-        connect(settings.get(), &CommandUserSettings::authorizeStateChanged, this,
-                [this](quint64 uid, bool on) {
-                    add(QStringLiteral("authorizeStateChanged(%1,%2)").arg(uid).arg(flag(on)));
-                });
-        connect(settings.get(), &CommandUserSettings::muteStateChanged, this,
-                [this](quint64 uid, bool on) {
-                    add(QStringLiteral("muteStateChanged(%1,%2)").arg(uid).arg(flag(on)));
-                });
-        connect(settings.get(), &CommandUserSettings::silenceStateChanged, this,
-                [this](quint64 uid, quint64 op, bool on, uint duration) {
-                    add(QStringLiteral("silenceStateChanged(%1,%2,%3,%4)")
-                            .arg(uid)
-                            .arg(op)
-                            .arg(flag(on))
-                            .arg(duration));
-                });
-        connect(settings.get(), &CommandUserSettings::muteAllStateChanged, this,
-                [this] { add("muteAllStateChanged()"); });
-        connect(settings.get(), &CommandUserSettings::authorizeAllStateChanged, this,
-                [this] { add("authorizeAllStateChanged()"); });
-        connect(settings.get(), &CommandUserSettings::assitantPermissionChanged, this,
-                [this] { add("assitantPermissionChanged()"); });
-
-        const auto group = model->getCommandGroup();
-        connect(group.get(), &CommandGroup::groupSwitched, this,
-                [this] { add("groupSwitched()"); });
-        connect(group.get(), &CommandGroup::discussStateChanged, this,
-                [this](bool on) { add(QStringLiteral("discussStateChanged(%1)").arg(flag(on))); });
-        connect(group.get(), &CommandGroup::groupMembersChanged, this,
-                [this](GroupType type, uchar id) {
-                    add(QStringLiteral("groupMembersChanged(%1,%2)").arg(int(type)).arg(id));
-                });
-        connect(model->getCommandEquipmentState().get(),
-                &CommandEquipmentState::equipmentStateChanged, this,
-                [this](quint64 uid) { add(QStringLiteral("equipmentStateChanged(%1)").arg(uid)); });
-        connect(model->getOrganization(), &ClassroomConfig::classroomConfigReady, this,
-                [this] { add("classroomConfigReady()"); });
-        connect(StageData::getInstance(), &StageData::stageNumChanged, this,
-                [this](quint64 uid) { add(QStringLiteral("stageNumChanged(%1)").arg(uid)); });
-        connect(AwardData::getInstance(), &AwardData::awardChanged, this,
-                [this](const MoleHeader&, const AwardUserMap& map) {
-                    add("AwardData::awardChanged(" + awards(map) + ")");
-                });
-        connect(AwardDataNew::getInstance(), &AwardDataNew::awardChanged, this,
-                [this](const MoleHeader&, const AwardUserMap& map, bool local) {
-                    add("AwardDataNew::awardChanged(" + awards(map) + "," + flag(local) + ")");
-                });
-        for (MoleHandler* handler :
-             {model->getMoleHandlerHandsup(), model->getMoleHandlerAuthorizeByStage(),
-              model->getMoleAutoHandupStage()}) {
-            const QString kind = QString::number(int(handler->kind()));
-            connect(handler, &MoleHandler::moleResponse, this,
-                    [this, kind](const QByteArray& payload) {
-                        add(QStringLiteral("moleResponse[%1](%2)")
-                                .arg(kind, QString::fromLatin1(payload.toHex())));
-                    });
-            connect(handler, &MoleHandler::personalMoleResponse, this,
-                    [this, kind](const quint64& key, const QByteArray& payload, bool server,
-                                 quint64 sender) {
-                        add(QStringLiteral("personalMoleResponse[%1](%2,%3,%4,%5)")
-                                .arg(kind)
-                                .arg(key)
-                                .arg(QString::fromLatin1(payload.toHex()))
-                                .arg(flag(server))
-                                .arg(sender));
-                    });
-        }
-        connect(&m_carousel, &TurnPlayInfo::changed, this,
-                [this] { add("TurnPlayInfo::changed()"); });
-        connect(window, &ClassroomInterface::regionAStateChanged, this,
-                [this](bool on) { add(QStringLiteral("regionAStateChanged(%1)").arg(flag(on))); });
-    }
-
-    QStringList events;
-
-private:
-    void add(const QString& event) { events << event; }
-    TurnPlayInfo m_carousel;
-};
 
 QString member(quint64 uid)
 {
@@ -356,12 +240,12 @@ void tst_Engine::roundTrip_data()
     QTest::newRow("restrict assistants")
         << nothing << Action([] { settings()->restrictAssistantPermission(true); })
         << "CommandUserSettings::restrictAssistantPermission" << QVariantList {true}
-        << Probe([] { return flag(settings()->assistantHasPermission()); }) << "true"
+        << Probe([] { return boolText(settings()->assistantHasPermission()); }) << "true"
         << "false" << QStringList {"assitantPermissionChanged()"};
     QTest::newRow("unrestrict when permitted: no signal")
         << nothing << Action([] { settings()->restrictAssistantPermission(false); })
         << "CommandUserSettings::restrictAssistantPermission" << QVariantList {false}
-        << Probe([] { return flag(settings()->assistantHasPermission()); }) << "true"
+        << Probe([] { return boolText(settings()->assistantHasPermission()); }) << "true"
         << "true" << QStringList {};
     QTest::newRow("award: count, class total under key 0")
         << Action([] { ClientSim::setAwardCount(11, 4); })
@@ -400,14 +284,14 @@ void tst_Engine::roundTrip_data()
                    0, 0, packed(true), true, 0);
            })
         << "MoleHandler::sendMolePalette" << QVariantList {id(0), id(0), packed(true), true, 0, 1}
-        << Probe([] { return flag(settings()->authorizeByUpStage()); }) << "false"
+        << Probe([] { return boolText(settings()->authorizeByUpStage()); }) << "false"
         << "true" << QStringList {"moleResponse[1](01)"};
     QTest::newRow("stage area: the bound window follows")
         << nothing << Action([] {
                Model::getInstance()->getCommandClassroomState()->setStageAreaVisible(false);
            })
         << "CommandClassroomState::setStageAreaVisible" << QVariantList {false} << Probe([] {
-               return flag(Model::getInstance()->getCommandClassroomState()->regionAVisible());
+               return boolText(Model::getInstance()->getCommandClassroomState()->regionAVisible());
            })
         << "true"
         << "false" << QStringList {"regionAStateChanged(false)"};
@@ -417,7 +301,7 @@ void tst_Engine::roundTrip_data()
     }) << "TurnPlayInfo::syncTurnPlayState"
                               << QVariantList {true, true, false, 20} << Probe([] {
                                      TurnPlayInfo info;
-                                     return flag(info.isPlaying())
+                                     return boolText(info.isPlaying())
                                          + QString::number(info.playInterval());
                                  })
                               << "false30"
@@ -425,7 +309,7 @@ void tst_Engine::roundTrip_data()
     QTest::newRow("placement: on-top flags, no signal")
         << Action([] { ClientSim::setOnStage(10, true); })
         << Action([] { Model::getInstance()->placementTileAll(); }) << "Model::placementTileAll"
-        << QVariantList {} << Probe([] { return flag(CommandPlayerInfo(10, 1).isOnTop()); })
+        << QVariantList {} << Probe([] { return boolText(CommandPlayerInfo(10, 1).isOnTop()); })
         << "true"
         << "false" << QStringList {};
 }
@@ -442,7 +326,7 @@ void tst_Engine::roundTrip()
     QFETCH(QStringList, signalsInOrder);
 
     prepare();
-    SignalRecorder recorder(m_window);
+    EngineSignalRecorder recorder(m_window);
     command();
 
     QCOMPARE(ClientSim::count(logged), 1);
@@ -542,13 +426,13 @@ void tst_Engine::nullSingletons_data()
 
     QTest::newRow("no stage data: stage signal only")
         << Action(&ClientSim::destroyStageData)
-        << Probe([] { return flag(StageData::getInstance().isNull()); })
+        << Probe([] { return boolText(StageData::getInstance().isNull()); })
         << QStringList {"stageStateChanged(10,true)"};
     QTest::newRow("no award data") << Action(&ClientSim::destroyAwardData) << Probe([] {
-        return flag(AwardData::getInstance().isNull());
+        return boolText(AwardData::getInstance().isNull());
     }) << QStringList {"stageStateChanged(10,true)", "stageNumChanged(10)"};
     QTest::newRow("no new award data") << Action(&ClientSim::destroyAwardDataNew) << Probe([] {
-        return flag(AwardDataNew::getInstance().isNull());
+        return boolText(AwardDataNew::getInstance().isNull());
     }) << QStringList {"stageStateChanged(10,true)", "stageNumChanged(10)"};
 }
 
@@ -558,7 +442,7 @@ void tst_Engine::nullSingletons()
     QFETCH(Probe, probe);
     QFETCH(QStringList, signalsInOrder);
 
-    SignalRecorder recorder(m_window);
+    EngineSignalRecorder recorder(m_window);
     destroy();
     QCOMPARE(probe(), QString("true"));
     settings()->upStage(10, true);
@@ -704,7 +588,7 @@ void tst_Engine::carouselIsSharedAndEchoFree()
 
 void tst_Engine::raisedHandBringsStudentUp()
 {
-    SignalRecorder recorder(m_window);
+    EngineSignalRecorder recorder(m_window);
     ClientSim::setAutoHandupStage(true);
     ClientSim::changeHand(10, true);
     ClientSim::changeHand(11, true);

@@ -80,7 +80,8 @@ void purgeExpired()
 }
 
 // Calls every live handler of E with the event, on the calling thread. The
-// handlers run outside the lock, so they may register or purge freely.
+// handlers run outside the lock, so they may register or purge freely; an
+// entry whose owner let it go during the call is purged once all have run.
 template<class E>
 void raise(std::shared_ptr<E> event)
 {
@@ -100,6 +101,8 @@ void raise(std::shared_ptr<E> event)
         if (*handler)
             (*handler)(event);
     }
+    live.clear();
+    purgeExpired<E>();
 }
 
 // Live handlers registered for E.

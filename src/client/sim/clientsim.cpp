@@ -6,6 +6,7 @@
 #include "commandequipmentstate.h"
 #include "commandgroup.h"
 #include "commandusersettings.h"
+#include "coreengine.h"
 #include "model.h"
 #include "molehandler.h"
 #include "organization.h"
@@ -17,6 +18,7 @@
 #include "simqueries.h"
 #include "simreset.h"
 #include "simstate.h"
+#include "simwidgets.h"
 #include "stagedata.h"
 #include "turnplayinfo.h"
 
@@ -63,10 +65,29 @@ void deliver(ClientSim::Delivery d, std::function<void()> emitter)
         SimDelivery::send(std::move(emitter));
 }
 
+static_assert(int(ClientSim::Handler::Handsup) == MoleHandler::Handsup
+                  && int(ClientSim::Handler::AuthorizeByStage) == MoleHandler::AuthorizeByStage
+                  && int(ClientSim::Handler::AutoHandupStage) == MoleHandler::AutoHandupStage,
+              "the harness names the handlers by their kind");
+
 MoleHandler* handlerObject(ClientSim::Handler which)
 {
     return SimObjects::handler(int(which));
 }
+
+// The avatar store knows the members of the simulated class.
+const bool s_avatarSource = [] {
+    SimWidgets::setAvatarInfoSource([](quint64 uid) {
+        SimWidgets::AvatarInfo info;
+        if (const MemberSpec* member = SimState::find(uid)) {
+            info.known = true;
+            info.name = member->name;
+            info.hasAvatar = member->hasAvatar;
+        }
+        return info;
+    });
+    return true;
+}();
 
 } // namespace
 
@@ -823,19 +844,7 @@ void ClientSim::setRegionA(bool visible)
 // ---- Core engine
 // ------------------------------------------------------------------------------------------
 
-#if __has_include("coreengine.h")
-#include "coreengine.h"
-
 void ClientSim::emitBasicReconnected(Delivery d)
 {
-    deliver(d, [] {
-        if (ZeqEngine::CoreEngine* engine = ZeqEngine::CoreEngine::instance())
-            emit engine->signalBasicReconnected();
-    });
+    deliver(d, [] { emit ZeqEngine::CoreEngine::instance()->signalBasicReconnected(); });
 }
-#else
-void ClientSim::emitBasicReconnected(Delivery)
-{
-    qWarning("ClientSim: the core engine stand-in is not built; no reconnect signal");
-}
-#endif

@@ -223,6 +223,9 @@ public:
     static void setAnswering(bool answering); // false: commands are logged, never answered
 
     // ---- Log ------------------------------------------------------------------
+    // Commands keep their arguments as passed (uid 0 stays 0; sets and vectors
+    // of ids become QVariantLists of qulonglong). MoleHandler::sendMolePalette
+    // adds the handler's kind last: 0 hands-up, 1 authorise-by-stage, 2 auto hand-up.
     static QVector<LoggedCommand> commands();
     static int count(const QString& name);
     static LoggedCommand last(const QString& name);

@@ -1,0 +1,5 @@
+#include "zeqbaselineedit.h"
+
+ZeqBaseLineEdit::ZeqBaseLineEdit(QWidget* parent) : QLineEdit(parent) { }
+
+ZeqBaseLineEdit::~ZeqBaseLineEdit() = default;
