@@ -1,0 +1,3 @@
+#include "accessdisconnected.h"
+
+ZQ::AccessDisconnected::~AccessDisconnected() = default;

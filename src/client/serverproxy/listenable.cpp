@@ -1,0 +1,3 @@
+#include "listenable.h"
+
+ListenAble::~ListenAble() = default;
