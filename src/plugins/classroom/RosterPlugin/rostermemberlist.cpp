@@ -22,11 +22,9 @@ const QVariant& RosterMemberList::Member::variant() const
     return m_variant;
 }
 
-const QCollatorSortKey& RosterMemberList::Member::nameKey() const
+void RosterMemberList::Member::makeNameKey() const
 {
-    if (!m_nameKey)
-        m_nameKey = nameCollator().sortKey(m_person.name);
-    return *m_nameKey;
+    m_nameKey = nameCollator().sortKey(m_person.name);
 }
 
 int RosterMemberList::lowerRow(quint64 uid) const

@@ -34,15 +34,23 @@ public:
         const QVariant& variant() const;
         // The name's collation key, in the order QString::localeAwareCompare
         // gives, made once per change: sorting by name then compares bytes.
-        const QCollatorSortKey& nameKey() const;
+        const QCollatorSortKey& nameKey() const
+        {
+            if (!m_nameKey)
+                makeNameKey();
+            return *m_nameKey;
+        }
 
         // The client's answer to the table's own question about the member.
         bool granted = false;
 
     private:
+        void makeNameKey() const;
+
+        // First, beside the uid and the online flag: a sort reads the three.
+        mutable std::optional<QCollatorSortKey> m_nameKey;
         Roster::Person m_person;
         mutable QVariant m_variant;
-        mutable std::optional<QCollatorSortKey> m_nameKey;
     };
 
     int size() const { return int(m_rows.size()); }

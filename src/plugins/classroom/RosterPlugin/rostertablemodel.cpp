@@ -73,6 +73,16 @@ RosterTableModel::RosterTableModel(const Column* columns, int count, QObject* pa
 
 RosterTableModel::~RosterTableModel() = default;
 
+QModelIndex RosterTableModel::index(int row, int column, const QModelIndex& parent) const
+{
+    // A sort asks for two indexes per comparison: answered here without the
+    // virtual row and column counts of hasIndex().
+    if (parent.isValid() || row < 0 || column < 0 || row >= m_persons.size()
+        || column >= m_columnCount)
+        return {};
+    return createIndex(row, column);
+}
+
 int RosterTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_persons.size();
