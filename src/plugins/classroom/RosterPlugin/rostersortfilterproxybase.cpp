@@ -69,13 +69,6 @@ bool RosterSortFilterProxyBase::filterAcceptsRow(int sourceRow,
     return pattern.pattern().isEmpty() || name.contains(pattern);
 }
 
-RosterSortFilterProxyBase::Ordering RosterSortFilterProxyBase::ordering(int column) const
-{
-    if (column < 0 || column >= m_orderingCount)
-        return Ordering::Uid;
-    return m_orderings[column];
-}
-
 bool RosterSortFilterProxyBase::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const RosterTableModel* table = m_table.data();

@@ -67,7 +67,10 @@ private:
     RosterSortFilterProxyBase(const Ordering* orderings, int count, QObject* parent);
 
     bool ascending() const { return m_sortOrder == Qt::AscendingOrder; }
-    Ordering ordering(int column) const;
+    Ordering ordering(int column) const
+    {
+        return column >= 0 && column < m_orderingCount ? m_orderings[column] : Ordering::Uid;
+    }
 
     const Ordering* m_orderings;
     int m_orderingCount;
