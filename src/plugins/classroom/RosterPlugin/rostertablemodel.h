@@ -42,6 +42,10 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The record of a row, for readers such as a sorting proxy that would
+    // otherwise copy it out of a QVariant per comparison. row must exist.
+    const Person& personAt(int row) const { return m_persons.at(row).person(); }
+
 public slots:
     void init(QVector<Person> persons);
     void clear();
