@@ -26,3 +26,21 @@ if(ROSTER_SANITIZE)
         target_link_options(roster_compiler_options INTERFACE ${_san})
     endif()
 endif()
+
+# AUTOMOC under Ninja reruns only when a file it already knows changes, so a
+# header that a glob picks up later would be left without its moc. When the
+# target's source list changes, drop its autogen stamp to force a rerun.
+function(roster_autogen_follows_sources _target)
+    get_target_property(_sources ${_target} SOURCES)
+    list(SORT _sources)
+    string(REPLACE ";" "\n" _list "${_sources}")
+    set(_file ${CMAKE_CURRENT_BINARY_DIR}/${_target}_sources.txt)
+    set(_old "")
+    if(EXISTS ${_file})
+        file(READ ${_file} _old)
+    endif()
+    if(NOT _old STREQUAL "${_list}\n")
+        file(WRITE ${_file} "${_list}\n")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/timestamp)
+    endif()
+endfunction()
