@@ -1,12 +1,32 @@
 #include "rostermemberlist.h"
 
+#include <QCollator>
+
 #include <algorithm>
+
+namespace {
+
+// The collation QString::localeAwareCompare uses: the default locale's.
+const QCollator& nameCollator()
+{
+    static const QCollator collator;
+    return collator;
+}
+
+} // namespace
 
 const QVariant& RosterMemberList::Member::variant() const
 {
     if (!m_variant.isValid())
         m_variant = QVariant::fromValue(m_person);
     return m_variant;
+}
+
+const QCollatorSortKey& RosterMemberList::Member::nameKey() const
+{
+    if (!m_nameKey)
+        m_nameKey = nameCollator().sortKey(m_person.name);
+    return *m_nameKey;
 }
 
 int RosterMemberList::lowerRow(quint64 uid) const

@@ -2,10 +2,12 @@
 
 #include "rosterperson.h"
 
+#include <QCollatorSortKey>
 #include <QVariant>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A table's members, sorted by uid, one record per uid. Rows hold pointers, so
@@ -24,11 +26,15 @@ public:
         Roster::Person& edit()
         {
             m_variant = QVariant();
+            m_nameKey.reset();
             return m_person;
         }
         // The record as views read it, built once per change rather than per
         // read.
         const QVariant& variant() const;
+        // The name's collation key, in the order QString::localeAwareCompare
+        // gives, made once per change: sorting by name then compares bytes.
+        const QCollatorSortKey& nameKey() const;
 
         // The client's answer to the table's own question about the member.
         bool granted = false;
@@ -36,6 +42,7 @@ public:
     private:
         Roster::Person m_person;
         mutable QVariant m_variant;
+        mutable std::optional<QCollatorSortKey> m_nameKey;
     };
 
     int size() const { return int(m_rows.size()); }

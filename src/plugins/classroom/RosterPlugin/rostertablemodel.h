@@ -42,9 +42,11 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The record of a row, for readers such as a sorting proxy that would
-    // otherwise copy it out of a QVariant per comparison. row must exist.
+    // Typed reads for sorting and searching, without a record copied out of a
+    // QVariant: the record shown in a row and the collation key of its name.
+    // row must be a row of the table.
     const Person& personAt(int row) const { return m_persons.at(row).person(); }
+    const QCollatorSortKey& nameKeyAt(int row) const { return m_persons.at(row).nameKey(); }
 
 public slots:
     void init(QVector<Person> persons);
