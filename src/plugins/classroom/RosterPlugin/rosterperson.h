@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMetaType>
+#include <QPixmap>
+#include <QString>
+#include <QtGlobal>
+
+namespace Roster {
+
+enum Microphone : int {
+    MicrophoneDisabled = 0, // no enabled microphone device
+    MicrophoneOn = 1,
+    MicrophoneOff = 2, // enabled but muted
+};
+
+enum Camera : int {
+    CameraOff = 0, // no enabled camera device
+    CameraOn = 1,
+};
+
+enum Device : int {
+    DeviceWindows = 0, // also any client kind not listed here
+    DeviceIphone = 1,
+    DeviceIpad = 2,
+    DeviceAndroid = 3,
+    DeviceAndroidPad = 4,
+    DeviceMacos = 5,
+    DeviceChromeBook = 6,
+    DeviceNone = 255, // no second client
+};
+
+// One roster member: the member's id and a snapshot of the live state and of
+// the local user's authority over the member. Identity and order are the uid.
+struct Person
+{
+    quint64 uid = 0;
+    bool online = false;
+    QString name;
+    QPixmap avatar; // controller roster only
+    int identity = 2; // 0 teacher, 1 assistant, 2 student, 3 group leader
+    bool onStage = false;
+    bool authorized = false;
+    Microphone microphone = MicrophoneDisabled;
+    Camera camera = CameraOff;
+    Device device = DeviceWindows;
+    Device secondDevice = DeviceNone; // a teacher-like member's second client
+    quint32 awardCount = 0;
+    bool handsUp = false;
+    bool canChat = false;
+    int manageState = 0; // 0 none, 1 limited (a group leader's), 2 full
+    bool sameGroup = true;
+    quint32 stageCount = 0;
+    bool muted = false; // controller roster only
+    QString latinName; // controller roster only
+};
+
+inline bool operator<(const Person& a, const Person& b)
+{
+    return a.uid < b.uid;
+}
+
+inline bool operator==(const Person& a, const Person& b)
+{
+    return !(a < b) && !(b < a);
+}
+
+inline bool operator!=(const Person& a, const Person& b)
+{
+    return !(a == b);
+}
+
+} // namespace Roster
+
+Q_DECLARE_TYPEINFO(Roster::Microphone, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(Roster::Camera, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(Roster::Device, Q_PRIMITIVE_TYPE);
+
+Q_DECLARE_METATYPE(Roster::Person)
+Q_DECLARE_METATYPE(Roster::Microphone)
+Q_DECLARE_METATYPE(Roster::Camera)
+Q_DECLARE_METATYPE(Roster::Device)

@@ -1,0 +1,371 @@
+#include "rostertablemodel.h"
+
+#include "model.h"
+
+#include <algorithm>
+
+namespace {
+
+QVariant fieldValue(const Roster::Person& person, int field)
+{
+    switch (field) {
+    case PersonName:
+        return person.name;
+    case PersonOnStage:
+        return person.onStage;
+    case PersonAuthorized:
+        return person.authorized;
+    case PersonMicrophone:
+        return QVariant::fromValue(person.microphone);
+    case PersonCamera:
+        return QVariant::fromValue(person.camera);
+    case PersonDevice:
+        return QVariant::fromValue(person.device);
+    case PersonAwardCount:
+        return person.awardCount;
+    case PersonHandsUp:
+        return person.handsUp;
+    case PersonCanChat:
+        return person.canChat;
+    default:
+        return {};
+    }
+}
+
+bool storeValue(Roster::Person& person, int field, const QVariant& value)
+{
+    switch (field) {
+    case PersonName:
+        person.name = value.toString();
+        return true;
+    case PersonOnStage:
+        person.onStage = value.toBool();
+        return true;
+    case PersonAuthorized:
+        person.authorized = value.toBool();
+        return true;
+    case PersonMicrophone:
+        person.microphone = Roster::Microphone(value.toInt());
+        return true;
+    case PersonCamera:
+        person.camera = Roster::Camera(value.toInt());
+        return true;
+    case PersonDevice:
+        person.device = Roster::Device(value.toInt());
+        return true;
+    case PersonAwardCount:
+        person.awardCount = value.toUInt();
+        return true;
+    case PersonHandsUp:
+        person.handsUp = value.toBool();
+        return true;
+    case PersonCanChat:
+        person.canChat = value.toBool();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+RosterTableModel::RosterTableModel(const Column* columns, int count, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(columns), m_columnCount(count)
+{ }
+
+RosterTableModel::~RosterTableModel() = default;
+
+int RosterTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_persons.size();
+}
+
+int RosterTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+bool RosterTableModel::isCell(const QModelIndex& index) const
+{
+    return index.isValid() && index.row() < m_persons.size() && index.column() < m_columnCount;
+}
+
+bool RosterTableModel::granted(const Member& member) const
+{
+    return member.granted && m_client;
+}
+
+QVariant RosterTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!isCell(index))
+        return {};
+    switch (role) {
+    case CellPressedRole:
+        return isPressed(index);
+    case RowHoveredRole:
+        return m_hoveredIndex.row() == index.row();
+    case CellHoveredRole:
+        return isHovered(index);
+    default:
+        break;
+    }
+    const Member& stored = m_persons.at(index.row());
+    switch (role) {
+    case PersonRole:
+        return QVariant::fromValue(stored.person);
+    case EnabledRole:
+        return isEnabled(stored, index.column());
+    case OnlineRole:
+        return stored.person.online;
+    case OnStageRole:
+        return stored.person.onStage;
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return index.column() == 0 ? QVariant(stored.person.name) : QVariant();
+    case Qt::DecorationRole:
+        return decoration(stored, index);
+    default:
+        return {};
+    }
+}
+
+bool RosterTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    // An invalid index clears the hover or the press; one outside the table
+    // is refused.
+    if (index.isValid() && !isCell(index))
+        return false;
+    switch (role) {
+    case CellPressedRole:
+        if (data(index, role) == value)
+            return false;
+        updatePressIndex(index);
+        return true;
+    case CellHoveredRole:
+        if (data(index, role) == value)
+            return false;
+        updateHoverIndex(index);
+        return true;
+    case Qt::EditRole:
+        if (!index.isValid()
+            || !storeValue(person(index.row()), m_columns[index.column()].field, value))
+            return false;
+        emitRowChanged(index);
+        emitHeaderChanged();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QVariant RosterTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columnCount)
+        return {};
+    if (role == Qt::DisplayRole)
+        return headerTitles().value(section);
+    if (role == HeaderCounterRole && section == 0)
+        return headerCounterText(section);
+    return {};
+}
+
+Qt::ItemFlags RosterTableModel::flags(const QModelIndex& index) const
+{
+    if (!isCell(index))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::NoItemFlags;
+    if (isEnabled(m_persons.at(index.row()), index.column()))
+        flags |= Qt::ItemIsEnabled;
+    // A member is dragged by the name onto the stage.
+    if (index.column() == 0)
+        flags |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    return flags;
+}
+
+void RosterTableModel::init(QVector<Person> persons)
+{
+    beginResetModel();
+    // A member given twice keeps the record given last, so that every id
+    // stays updatable and removable.
+    std::stable_sort(persons.begin(), persons.end());
+    m_persons.clear();
+    m_persons.reserve(persons.size());
+    m_countedInHeader = 0;
+    for (int i = 0; i < persons.size(); ++i) {
+        if (i + 1 < persons.size() && persons.at(i + 1).uid == persons.at(i).uid)
+            continue;
+        if (countsInHeader(persons.at(i)))
+            ++m_countedInHeader;
+        m_persons.append(Member {std::move(persons[i]), false});
+    }
+    grant(m_persons.begin(), m_persons.end());
+    dropLostCells();
+    endResetModel();
+}
+
+void RosterTableModel::clear()
+{
+    beginResetModel();
+    m_persons.clear();
+    m_countedInHeader = 0;
+    dropLostCells();
+    endResetModel();
+}
+
+void RosterTableModel::addPerson(Person person)
+{
+    const int row = lowerRow(person.uid);
+    if (row < m_persons.size() && m_persons.at(row).person.uid == person.uid)
+        return;
+    Member added {std::move(person), false};
+    grant(&added, &added + 1);
+    beginInsertRows(QModelIndex(), row, row);
+    if (countsInHeader(added.person))
+        ++m_countedInHeader;
+    m_persons.insert(row, std::move(added));
+    emitHeaderChanged();
+    endInsertRows();
+}
+
+void RosterTableModel::removePerson(qulonglong uid)
+{
+    const int row = rowOf(uid);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    if (countsInHeader(m_persons.at(row).person))
+        --m_countedInHeader;
+    m_persons.remove(row);
+    dropLostCells();
+    emitHeaderChanged();
+    endRemoveRows();
+}
+
+void RosterTableModel::updatePerson(Person person, PersonDataRole changedRole)
+{
+    const int row = rowOf(person.uid);
+    if (row < 0)
+        return;
+    grant(&m_persons[row], &m_persons[row] + 1);
+    if (changedRole == PersonOnline)
+        updatePersonOnline(row, person);
+    else
+        storeField(row, person, changedRole);
+    emitHeaderChanged();
+}
+
+void RosterTableModel::storeField(int row, const Person& person, PersonDataRole changedRole)
+{
+    const int column = columnOf(changedRole);
+    if (column >= 0)
+        setData(index(row, column), fieldValue(person, changedRole), Qt::EditRole);
+}
+
+void RosterTableModel::updatePersonOnline(int row, Person person)
+{
+    // A record of another member would break the order by uid.
+    if (row < 0 || row >= m_persons.size() || m_persons.at(row).person.uid != person.uid)
+        return;
+    Member& stored = m_persons[row];
+    if (stored.person.online == person.online)
+        return;
+    m_countedInHeader += int(countsInHeader(person)) - int(countsInHeader(stored.person));
+    stored.person = std::move(person);
+    grant(&stored, &stored + 1);
+    emitRowChanged(index(row, 0));
+    emitHeaderChanged();
+}
+
+void RosterTableModel::updateHoverIndex(QModelIndex hoverIndex)
+{
+    if (hoverIndex == m_hoveredIndex)
+        return;
+    emitRowChanged(m_hoveredIndex);
+    m_hoveredIndex = hoverIndex;
+    hoverMoved(m_hoveredIndex);
+    emitRowChanged(m_hoveredIndex);
+}
+
+void RosterTableModel::hoverMoved(const QModelIndex& /*hoverIndex*/) { }
+
+void RosterTableModel::updatePressIndex(QModelIndex pressIndex)
+{
+    if (pressIndex == m_pressedIndex)
+        return;
+    emitRowChanged(m_pressedIndex);
+    m_pressedIndex = pressIndex;
+    emitRowChanged(m_pressedIndex);
+}
+
+void RosterTableModel::enableUpStage(bool enable)
+{
+    m_enableUpStage = enable;
+}
+
+void RosterTableModel::emitRowChanged(const QModelIndex& index)
+{
+    if (!index.isValid() || index.row() >= m_persons.size())
+        return;
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_columnCount - 1));
+}
+
+void RosterTableModel::emitHeaderChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+}
+
+QStringList RosterTableModel::translatedTitles(const Column* columns, int count)
+{
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles << qtTrId(columns[i].titleId);
+    return titles;
+}
+
+int RosterTableModel::lowerRow(quint64 uid) const
+{
+    const auto place = std::lower_bound(
+        m_persons.cbegin(), m_persons.cend(), uid,
+        [](const Member& stored, quint64 wanted) { return stored.person.uid < wanted; });
+    return int(place - m_persons.cbegin());
+}
+
+int RosterTableModel::rowOf(quint64 uid) const
+{
+    const int row = lowerRow(uid);
+    return row < m_persons.size() && m_persons.at(row).person.uid == uid ? row : -1;
+}
+
+int RosterTableModel::columnOf(int field) const
+{
+    if (field <= 0)
+        return -1;
+    for (int column = 0; column < m_columnCount; ++column) {
+        if (m_columns[column].field == field)
+            return column;
+    }
+    return -1;
+}
+
+void RosterTableModel::grant(Member* first, Member* last)
+{
+    m_client = Model::getInstance();
+    const GrantRule rule = m_client ? grantRule(*m_client) : GrantRule();
+    for (Member* member = first; member != last; ++member)
+        member->granted = rule && rule(member->person.uid);
+}
+
+void RosterTableModel::dropLostCells()
+{
+    // The cells are plain indexes: one whose row is gone must never be
+    // repainted.
+    if (m_hoveredIndex.row() >= m_persons.size())
+        m_hoveredIndex = QModelIndex();
+    if (m_pressedIndex.row() >= m_persons.size())
+        m_pressedIndex = QModelIndex();
+}
+
+QString RosterTableModel::headerCounterText(int /*section*/) const
+{
+    return QStringLiteral("%1/%2").arg(m_countedInHeader).arg(m_persons.size());
+}

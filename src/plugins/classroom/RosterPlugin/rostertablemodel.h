@@ -1,0 +1,118 @@
+#pragma once
+
+#include "rosterdatarole.h"
+#include "rosterperson.h"
+
+#include <QAbstractTableModel>
+#include <QModelIndex>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class Model;
+
+// What the classic roster tables share: the members sorted by uid, lookup and
+// loading, the hovered and pressed cell, the header counter, and how a change
+// of one field reaches the stored record. Each table brings its columns and
+// its rules.
+class RosterTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(RosterTableModel)
+public:
+    using Person = Roster::Person;
+
+    // A column of a table: its header text id and the field an edit stores.
+    struct Column
+    {
+        const char* titleId;
+        int field; // a PersonDataRole, 0 for a column that stores nothing
+    };
+
+    ~RosterTableModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+public slots:
+    void init(QVector<Person> persons);
+    void clear();
+    void addPerson(Person person);
+    void removePerson(qulonglong uid);
+    void updatePerson(Person person, PersonDataRole changedRole);
+    void updatePersonOnline(int row, Person person);
+    void updateHoverIndex(QModelIndex hoverIndex);
+    void updatePressIndex(QModelIndex pressIndex);
+    void enableUpStage(bool enable);
+
+protected:
+    // A stored record and the client's answer to the table's own question
+    // about the member, asked when the record is stored so that answering a
+    // cell never asks the client.
+    struct Member
+    {
+        Person person;
+        bool granted = false;
+    };
+    using GrantRule = std::function<bool(quint64 uid)>;
+
+    template<int N>
+    RosterTableModel(const Column (&columns)[N], QObject* parent)
+        : RosterTableModel(columns, N, parent)
+    { }
+
+    bool isCell(const QModelIndex& index) const;
+    const Member& member(int row) const { return m_persons.at(row); }
+    Person& person(int row) { return m_persons[row].person; }
+    // The client's answer, as long as the client that gave it is still there.
+    bool granted(const Member& member) const;
+    bool upStageEnabled() const { return m_enableUpStage; }
+    bool isHovered(const QModelIndex& index) const { return index == m_hoveredIndex; }
+    bool isPressed(const QModelIndex& index) const { return index == m_pressedIndex; }
+    void emitRowChanged(const QModelIndex& index);
+    void emitHeaderChanged();
+
+    static QStringList translatedTitles(const Column* columns, int count);
+    template<int N>
+    static QStringList translatedTitles(const Column (&columns)[N])
+    {
+        return translatedTitles(columns, N);
+    }
+
+    // Stores the field that changedRole names through this model's setData.
+    virtual void storeField(int row, const Person& person, PersonDataRole changedRole);
+    virtual void hoverMoved(const QModelIndex& hoverIndex);
+
+private:
+    RosterTableModel(const Column* columns, int count, QObject* parent);
+
+    // What each table decides for itself.
+    virtual bool isEnabled(const Member& member, int column) const = 0;
+    virtual const QString& decoration(const Member& member, const QModelIndex& index) const = 0;
+    virtual bool countsInHeader(const Person& person) const = 0;
+    virtual GrantRule grantRule(Model& client) const = 0;
+    virtual const QStringList& headerTitles() const = 0;
+
+    int lowerRow(quint64 uid) const;
+    int rowOf(quint64 uid) const;
+    int columnOf(int field) const;
+    void grant(Member* first, Member* last);
+    void dropLostCells();
+    QString headerCounterText(int section) const;
+
+    const Column* m_columns;
+    int m_columnCount;
+    QVector<Member> m_persons;
+    bool m_enableUpStage = true;
+    QModelIndex m_hoveredIndex;
+    QModelIndex m_pressedIndex;
+    int m_countedInHeader = 0;
+    QPointer<Model> m_client;
+};
