@@ -33,8 +33,8 @@ QString alphaText(int alpha)
 {
     for (int digits = 1;; ++digits) {
         const double scale = std::pow(10.0, digits);
-        const QString text
-            = QString::number(std::ceil(alpha / 255.0 * scale - 1e-9) / scale, 'f', digits);
+        const QString text = QString::number(
+            qMax(0.0, std::ceil(alpha / 255.0 * scale - 1e-9)) / scale, 'f', digits);
         if (static_cast<int>(text.toDouble() * 255.) == alpha || digits == 6)
             return text;
     }
@@ -58,9 +58,9 @@ void ZeqColor::resetTextColors()
     colors() = defaults();
 }
 
-QString toString(const QColor& color)
+QString toString(ZeqColor::StyleSheetColor color)
 {
-    const QColor rgb = color.toRgb();
+    const QColor rgb = color.color.toRgb();
     if (rgb.alpha() == 255)
         return rgb.name(QColor::HexRgb);
     return QStringLiteral("rgba(%1, %2, %3, %4)")

@@ -12,6 +12,14 @@ public:
 
     ZeqColor() = delete;
 
+    // What toString() takes. The one step of conversion keeps toString() out of
+    // the way of Qt Test's toString(QColor), which QCOMPARE finds by the same name.
+    struct StyleSheetColor
+    {
+        StyleSheetColor(const QColor& c) : color(c) { }
+        QColor color;
+    };
+
     static QColor textColor(ColorLevel level);
     // The theme changes a level's colour; an unknown level is ignored.
     static void setTextColor(ColorLevel level, const QColor& color);
@@ -20,4 +28,4 @@ public:
 
 // A colour as style sheets take it: "#rrggbb" when opaque, else
 // "rgba(r, g, b, alpha)" with the alpha as a fraction that Qt reads back exactly.
-QString toString(const QColor& color);
+QString toString(ZeqColor::StyleSheetColor color);

@@ -88,7 +88,7 @@ QString CNLHelper::CNToEL(const QString& text) const
     const QVector<uint> codes = text.toUcs4();
     for (uint code : codes) {
         const auto it = m_table.constFind(char32_t(code));
-        if (code >= 0x80 && it != m_table.cend())
+        if (it != m_table.cend())
             latin += *it;
         else
             latin += QString::fromUcs4(&code, 1);
