@@ -44,16 +44,14 @@ constexpr std::array<const char*, kIconCount> kFiles = {
     "device_chrome_book.svg",
 };
 
-const std::array<QString, kIconCount>& paths()
-{
-    static const std::array<QString, kIconCount> table = [] {
-        std::array<QString, kIconCount> built;
-        for (int i = 0; i < kIconCount; ++i)
-            built[i] = QStringLiteral(":/Images/%1").arg(QLatin1String(kFiles[i]));
-        return built;
-    }();
-    return table;
-}
+// Built when the library loads, so that answering a cell costs one lookup.
+const std::array<QString, kIconCount> kPaths = [] {
+    std::array<QString, kIconCount> built;
+    for (int i = 0; i < kIconCount; ++i)
+        built[std::size_t(i)]
+            = QStringLiteral(":/Images/%1").arg(QLatin1String(kFiles[std::size_t(i)]));
+    return built;
+}();
 
 // Device kinds 0 to 6 have an icon; any other value shows the bare prefix.
 constexpr int kDeviceKinds = 7;
@@ -68,14 +66,14 @@ int deviceSlot(Roster::Device device)
 
 const QString& path(Icon icon)
 {
-    return paths()[std::size_t(icon)];
+    return kPaths[std::size_t(icon)];
 }
 
 QStringList allPaths()
 {
     QStringList all;
     for (int i = 1; i < kIconCount; ++i)
-        all << paths()[i];
+        all << kPaths[std::size_t(i)];
     return all;
 }
 

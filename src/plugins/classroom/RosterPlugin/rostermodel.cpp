@@ -57,10 +57,8 @@ RosterModel::RosterModel(QObject* parent)
 
 RosterModel::~RosterModel() = default;
 
-QVariant RosterModel::data(const QModelIndex& index, int role) const
+QVariant RosterModel::memberData(const Member& member, const QModelIndex& index, int role) const
 {
-    if (!isCell(index))
-        return {};
     switch (role) {
     case ScreenSharingRole:
         return m_isScreenSharing;
@@ -68,14 +66,14 @@ QVariant RosterModel::data(const QModelIndex& index, int role) const
         return m_privateChatAvailable;
     case Qt::DisplayRole:
         if (index.column() == StageColumn)
-            return member(index.row()).person.stageCount;
+            return member.person().stageCount;
         if (index.column() == AwardColumn)
-            return member(index.row()).person.awardCount;
+            return member.person().awardCount;
         break;
     default:
         break;
     }
-    return RosterTableModel::data(index, role);
+    return RosterTableModel::memberData(member, index, role);
 }
 
 bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -85,7 +83,7 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
     if (role == PersonStageCount) {
         if (!isCell(index) || index.column() != StageColumn)
             return false;
-        person(index.row()).stageCount = quint32(value.toInt());
+        edit(index.row()).stageCount = quint32(value.toInt());
         emitRowChanged(index);
         return true;
     }
@@ -127,7 +125,7 @@ bool RosterModel::isEnabled(const Member& member, int column) const
     // awards anyone of the own group, online or not.
     if (column == AwardColumn && m_enableAward)
         return granted(member);
-    const Person& p = member.person;
+    const Person& p = member.person();
     if (!p.online || p.manageState != 2)
         return false;
     switch (column) {
@@ -148,7 +146,7 @@ bool RosterModel::isEnabled(const Member& member, int column) const
 
 const QString& RosterModel::decoration(const Member& member, const QModelIndex& index) const
 {
-    const Person& p = member.person;
+    const Person& p = member.person();
     switch (index.column()) {
     case StageColumn:
         return RosterIcons::stage(p);

@@ -12,7 +12,6 @@ public:
     explicit RosterModel(QObject* parent = nullptr);
     ~RosterModel() override;
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 public slots:
@@ -21,6 +20,7 @@ public slots:
     void synScreenSharingState(bool isSharing);
 
 protected:
+    QVariant memberData(const Member& member, const QModelIndex& index, int role) const override;
     void storeField(int row, const Person& person, PersonDataRole changedRole) override;
     void hoverMoved(const QModelIndex& hoverIndex) override;
 

@@ -29,14 +29,14 @@ RosterModel_AssTea::~RosterModel_AssTea() = default;
 
 bool RosterModel_AssTea::isEnabled(const Member& member, int column) const
 {
-    const Person& p = member.person;
+    const Person& p = member.person();
     return column == StageColumn && p.online && p.manageState == 2 && upStageEnabled()
         && granted(member);
 }
 
 const QString& RosterModel_AssTea::decoration(const Member& member, const QModelIndex& index) const
 {
-    const Person& p = member.person;
+    const Person& p = member.person();
     switch (index.column()) {
     case StageColumn:
         return RosterIcons::stage(p);

@@ -2,8 +2,6 @@
 
 #include "model.h"
 
-#include <algorithm>
-
 namespace {
 
 QVariant fieldValue(const Roster::Person& person, int field)
@@ -85,16 +83,6 @@ int RosterTableModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_columnCount;
 }
 
-bool RosterTableModel::isCell(const QModelIndex& index) const
-{
-    return index.isValid() && index.row() < m_persons.size() && index.column() < m_columnCount;
-}
-
-bool RosterTableModel::granted(const Member& member) const
-{
-    return member.granted && m_client;
-}
-
 QVariant RosterTableModel::data(const QModelIndex& index, int role) const
 {
     if (!isCell(index))
@@ -109,19 +97,24 @@ QVariant RosterTableModel::data(const QModelIndex& index, int role) const
     default:
         break;
     }
-    const Member& stored = m_persons.at(index.row());
+    return memberData(m_persons.at(index.row()), index, role);
+}
+
+QVariant RosterTableModel::memberData(const Member& stored, const QModelIndex& index,
+                                      int role) const
+{
     switch (role) {
     case PersonRole:
-        return QVariant::fromValue(stored.person);
+        return stored.variant();
     case EnabledRole:
         return isEnabled(stored, index.column());
     case OnlineRole:
-        return stored.person.online;
+        return stored.person().online;
     case OnStageRole:
-        return stored.person.onStage;
+        return stored.person().onStage;
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return index.column() == 0 ? QVariant(stored.person.name) : QVariant();
+        return index.column() == 0 ? QVariant(stored.person().name) : QVariant();
     case Qt::DecorationRole:
         return decoration(stored, index);
     default:
@@ -148,7 +141,7 @@ bool RosterTableModel::setData(const QModelIndex& index, const QVariant& value, 
         return true;
     case Qt::EditRole:
         if (!index.isValid()
-            || !storeValue(person(index.row()), m_columns[index.column()].field, value))
+            || !storeValue(edit(index.row()), m_columns[index.column()].field, value))
             return false;
         emitRowChanged(index);
         emitHeaderChanged();
@@ -187,18 +180,13 @@ void RosterTableModel::init(QVector<Person> persons)
     beginResetModel();
     // A member given twice keeps the record given last, so that every id
     // stays updatable and removable.
-    std::stable_sort(persons.begin(), persons.end());
-    m_persons.clear();
-    m_persons.reserve(persons.size());
+    m_persons.reset(std::move(persons));
     m_countedInHeader = 0;
-    for (int i = 0; i < persons.size(); ++i) {
-        if (i + 1 < persons.size() && persons.at(i + 1).uid == persons.at(i).uid)
-            continue;
-        if (countsInHeader(persons.at(i)))
+    for (int row = 0; row < m_persons.size(); ++row) {
+        if (countsInHeader(m_persons.at(row).person()))
             ++m_countedInHeader;
-        m_persons.append(Member {std::move(persons[i]), false});
     }
-    grant(m_persons.begin(), m_persons.end());
+    grant(0, m_persons.size());
     dropLostCells();
     endResetModel();
 }
@@ -214,26 +202,24 @@ void RosterTableModel::clear()
 
 void RosterTableModel::addPerson(Person person)
 {
-    const int row = lowerRow(person.uid);
-    if (row < m_persons.size() && m_persons.at(row).person.uid == person.uid)
+    const int row = m_persons.lowerRow(person.uid);
+    if (row < m_persons.size() && m_persons.at(row).person().uid == person.uid)
         return;
-    Member added {std::move(person), false};
-    grant(&added, &added + 1);
     beginInsertRows(QModelIndex(), row, row);
-    if (countsInHeader(added.person))
+    if (countsInHeader(m_persons.insert(row, std::move(person)).person()))
         ++m_countedInHeader;
-    m_persons.insert(row, std::move(added));
+    grant(row, row + 1);
     emitHeaderChanged();
     endInsertRows();
 }
 
 void RosterTableModel::removePerson(qulonglong uid)
 {
-    const int row = rowOf(uid);
+    const int row = m_persons.rowOf(uid);
     if (row < 0)
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    if (countsInHeader(m_persons.at(row).person))
+    if (countsInHeader(m_persons.at(row).person()))
         --m_countedInHeader;
     m_persons.remove(row);
     dropLostCells();
@@ -243,10 +229,10 @@ void RosterTableModel::removePerson(qulonglong uid)
 
 void RosterTableModel::updatePerson(Person person, PersonDataRole changedRole)
 {
-    const int row = rowOf(person.uid);
+    const int row = m_persons.rowOf(person.uid);
     if (row < 0)
         return;
-    grant(&m_persons[row], &m_persons[row] + 1);
+    grant(row, row + 1);
     if (changedRole == PersonOnline)
         updatePersonOnline(row, person);
     else
@@ -264,14 +250,14 @@ void RosterTableModel::storeField(int row, const Person& person, PersonDataRole 
 void RosterTableModel::updatePersonOnline(int row, Person person)
 {
     // A record of another member would break the order by uid.
-    if (row < 0 || row >= m_persons.size() || m_persons.at(row).person.uid != person.uid)
+    if (row < 0 || row >= m_persons.size() || m_persons.at(row).person().uid != person.uid)
         return;
-    Member& stored = m_persons[row];
-    if (stored.person.online == person.online)
+    const Person& stored = m_persons.at(row).person();
+    if (stored.online == person.online)
         return;
-    m_countedInHeader += int(countsInHeader(person)) - int(countsInHeader(stored.person));
-    stored.person = std::move(person);
-    grant(&stored, &stored + 1);
+    m_countedInHeader += int(countsInHeader(person)) - int(countsInHeader(stored));
+    edit(row) = std::move(person);
+    grant(row, row + 1);
     emitRowChanged(index(row, 0));
     emitHeaderChanged();
 }
@@ -322,20 +308,6 @@ QStringList RosterTableModel::translatedTitles(const Column* columns, int count)
     return titles;
 }
 
-int RosterTableModel::lowerRow(quint64 uid) const
-{
-    const auto place = std::lower_bound(
-        m_persons.cbegin(), m_persons.cend(), uid,
-        [](const Member& stored, quint64 wanted) { return stored.person.uid < wanted; });
-    return int(place - m_persons.cbegin());
-}
-
-int RosterTableModel::rowOf(quint64 uid) const
-{
-    const int row = lowerRow(uid);
-    return row < m_persons.size() && m_persons.at(row).person.uid == uid ? row : -1;
-}
-
 int RosterTableModel::columnOf(int field) const
 {
     if (field <= 0)
@@ -347,12 +319,14 @@ int RosterTableModel::columnOf(int field) const
     return -1;
 }
 
-void RosterTableModel::grant(Member* first, Member* last)
+void RosterTableModel::grant(int firstRow, int lastRow)
 {
     m_client = Model::getInstance();
     const GrantRule rule = m_client ? grantRule(*m_client) : GrantRule();
-    for (Member* member = first; member != last; ++member)
-        member->granted = rule && rule(member->person.uid);
+    for (int row = firstRow; row < lastRow; ++row) {
+        Member& member = m_persons.at(row);
+        member.granted = rule && rule(member.person().uid);
+    }
 }
 
 void RosterTableModel::dropLostCells()

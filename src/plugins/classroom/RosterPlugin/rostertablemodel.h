@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rosterdatarole.h"
+#include "rostermemberlist.h"
 #include "rosterperson.h"
 
 #include <QAbstractTableModel>
@@ -41,6 +42,10 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The record of a row, for readers such as a sorting proxy that would
+    // otherwise copy it out of a QVariant per comparison. row must exist.
+    const Person& personAt(int row) const { return m_persons.at(row).person(); }
+
 public slots:
     void init(QVector<Person> persons);
     void clear();
@@ -53,14 +58,7 @@ public slots:
     void enableUpStage(bool enable);
 
 protected:
-    // A stored record and the client's answer to the table's own question
-    // about the member, asked when the record is stored so that answering a
-    // cell never asks the client.
-    struct Member
-    {
-        Person person;
-        bool granted = false;
-    };
+    using Member = RosterMemberList::Member;
     using GrantRule = std::function<bool(quint64 uid)>;
 
     template<int N>
@@ -68,11 +66,14 @@ protected:
         : RosterTableModel(columns, N, parent)
     { }
 
-    bool isCell(const QModelIndex& index) const;
+    bool isCell(const QModelIndex& index) const
+    {
+        return index.isValid() && index.row() < m_persons.size() && index.column() < m_columnCount;
+    }
     const Member& member(int row) const { return m_persons.at(row); }
-    Person& person(int row) { return m_persons[row].person; }
+    Person& edit(int row) { return m_persons.at(row).edit(); }
     // The client's answer, as long as the client that gave it is still there.
-    bool granted(const Member& member) const;
+    bool granted(const Member& member) const { return member.granted && !m_client.isNull(); }
     bool upStageEnabled() const { return m_enableUpStage; }
     bool isHovered(const QModelIndex& index) const { return index == m_hoveredIndex; }
     bool isPressed(const QModelIndex& index) const { return index == m_pressedIndex; }
@@ -86,6 +87,9 @@ protected:
         return translatedTitles(columns, N);
     }
 
+    // The answer for a role that needs the row's record; the base answers
+    // what both tables answer alike.
+    virtual QVariant memberData(const Member& member, const QModelIndex& index, int role) const;
     // Stores the field that changedRole names through this model's setData.
     virtual void storeField(int row, const Person& person, PersonDataRole changedRole);
     virtual void hoverMoved(const QModelIndex& hoverIndex);
@@ -100,16 +104,14 @@ private:
     virtual GrantRule grantRule(Model& client) const = 0;
     virtual const QStringList& headerTitles() const = 0;
 
-    int lowerRow(quint64 uid) const;
-    int rowOf(quint64 uid) const;
     int columnOf(int field) const;
-    void grant(Member* first, Member* last);
+    void grant(int firstRow, int lastRow);
     void dropLostCells();
     QString headerCounterText(int section) const;
 
     const Column* m_columns;
     int m_columnCount;
-    QVector<Member> m_persons;
+    RosterMemberList m_persons;
     bool m_enableUpStage = true;
     QModelIndex m_hoveredIndex;
     QModelIndex m_pressedIndex;

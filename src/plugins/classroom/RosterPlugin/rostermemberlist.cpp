@@ -1,0 +1,56 @@
+#include "rostermemberlist.h"
+
+#include <algorithm>
+
+const QVariant& RosterMemberList::Member::variant() const
+{
+    if (!m_variant.isValid())
+        m_variant = QVariant::fromValue(m_person);
+    return m_variant;
+}
+
+int RosterMemberList::lowerRow(quint64 uid) const
+{
+    const auto place
+        = std::lower_bound(m_rows.cbegin(), m_rows.cend(), uid,
+                           [](const Row& r, quint64 wanted) { return r.uid < wanted; });
+    return int(place - m_rows.cbegin());
+}
+
+int RosterMemberList::rowOf(quint64 uid) const
+{
+    const int row = lowerRow(uid);
+    return row < size() && m_rows[std::size_t(row)].uid == uid ? row : -1;
+}
+
+RosterMemberList::Member& RosterMemberList::insert(int row, Roster::Person person)
+{
+    const quint64 uid = person.uid;
+    const auto place = m_rows.insert(m_rows.begin() + row,
+                                     Row {uid, std::make_unique<Member>(std::move(person))});
+    return *place->member;
+}
+
+void RosterMemberList::remove(int row)
+{
+    m_rows.erase(m_rows.begin() + row);
+}
+
+void RosterMemberList::reset(QVector<Roster::Person> persons)
+{
+    std::vector<Row> rows;
+    rows.reserve(std::size_t(persons.size()));
+    for (Roster::Person& person : persons) {
+        const quint64 uid = person.uid;
+        rows.push_back(Row {uid, std::make_unique<Member>(std::move(person))});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.uid < b.uid; });
+    m_rows.clear();
+    m_rows.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + 1 < rows.size() && rows[i + 1].uid == rows[i].uid)
+            continue;
+        m_rows.push_back(std::move(rows[i]));
+    }
+}

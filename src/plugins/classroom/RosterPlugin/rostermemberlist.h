@@ -1,0 +1,65 @@
+#pragma once
+
+#include "rosterperson.h"
+
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+// A table's members, sorted by uid, one record per uid. Rows hold pointers, so
+// a member joining or leaving a class of thousands moves no records.
+class RosterMemberList final
+{
+public:
+    class Member final
+    {
+    public:
+        explicit Member(Roster::Person person) : m_person(std::move(person)) { }
+
+        const Roster::Person& person() const { return m_person; }
+        // Every change goes through here, so the record handed out stays right.
+        // The uid must stay as it is.
+        Roster::Person& edit()
+        {
+            m_variant = QVariant();
+            return m_person;
+        }
+        // The record as views read it, built once per change rather than per
+        // read.
+        const QVariant& variant() const;
+
+        // The client's answer to the table's own question about the member.
+        bool granted = false;
+
+    private:
+        Roster::Person m_person;
+        mutable QVariant m_variant;
+    };
+
+    int size() const { return int(m_rows.size()); }
+    const Member& at(int row) const { return *m_rows[std::size_t(row)].member; }
+    Member& at(int row) { return *m_rows[std::size_t(row)].member; }
+
+    // Where a member with this uid is or would be.
+    int lowerRow(quint64 uid) const;
+    // -1 when no member has this uid.
+    int rowOf(quint64 uid) const;
+
+    Member& insert(int row, Roster::Person person);
+    void remove(int row);
+    // A member given twice keeps the record given last.
+    void reset(QVector<Roster::Person> persons);
+    void clear() { m_rows.clear(); }
+
+private:
+    // The uid beside the pointer keeps the search by uid in one block of
+    // memory; a member's uid never changes.
+    struct Row
+    {
+        quint64 uid;
+        std::unique_ptr<Member> member;
+    };
+    std::vector<Row> m_rows;
+};
