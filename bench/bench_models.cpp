@@ -2,6 +2,7 @@
 // QStandardItemModel holding the same fields, rows kept in id order by hand.
 
 #include "clientsim.h"
+#include "ratioreporter.h"
 #include "rostericons.h"
 #include "rostermodel.h"
 
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <iterator>
 #include <random>
 
 using Roster::Person;
@@ -247,86 +248,6 @@ void dataBaseline(benchmark::State& state)
     paintScreen(state, model);
 }
 
-// Prints, after the usual table, each figure beside its baseline.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Named "operation/side" with the class size as the argument. With
-            // repetitions the median stands for the figure.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median)
-                continue;
-            const std::string& name = run.run_name.function_name;
-            const auto slash = name.find('/');
-            const Key key {name.substr(0, slash), std::stoi(run.run_name.args)};
-            Figure& figure = m_figures[key][name.substr(slash + 1)];
-            if (median || !figure.median)
-                figure = {run.GetAdjustedCPUTime(), median};
-            m_unit = benchmark::GetTimeUnitString(run.time_unit);
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-12s %7s %14s %14s %16s\n", "operation", "members", "ours", "baseline",
-                    "ours/baseline");
-        for (const auto& entry : m_figures) {
-            const double ours = time(entry.first, "ours");
-            const double base = time(entry.first, "baseline");
-            std::printf("%-12s %7d %11.3f %s %11.3f %s %16.2f\n", entry.first.first.c_str(),
-                        entry.first.second, ours, m_unit, base, m_unit,
-                        base > 0 ? ours / base : 0.0);
-        }
-        const double small = time({"update", kSizes[0]}, "ours");
-        const double large = time({"update", kSizes[2]}, "ours");
-        if (small > 0 && large > 0) {
-            std::printf("\none update at %d members costs %.2fx what it costs at %d (aim: at "
-                        "most 2x)\n",
-                        kSizes[2], large / small, kSizes[0]);
-        }
-    }
-
-private:
-    using Key = std::pair<std::string, int>; // operation, members
-    struct Figure
-    {
-        double time = 0;
-        bool median = false;
-    };
-
-    double time(const Key& key, const std::string& side) const
-    {
-        const auto found = m_figures.find(key);
-        if (found == m_figures.end() || !found->second.count(side))
-            return 0;
-        return found->second.at(side).time;
-    }
-
-    std::map<Key, std::map<std::string, Figure>> m_figures;
-    const char* m_unit = "";
-};
-
-void registerPair(const char* operation, void (*ours)(benchmark::State&),
-                  void (*baseline)(benchmark::State&))
-{
-    for (int size : kSizes) {
-        for (const auto& side :
-             {std::make_pair("/ours", ours), std::make_pair("/baseline", baseline)}) {
-            benchmark::RegisterBenchmark((std::string(operation) + side.first).c_str(), side.second)
-                ->Arg(size)
-                ->Unit(benchmark::kMicrosecond)
-                ->MinTime(0.1)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -343,15 +264,24 @@ int main(int argc, char** argv)
     for (const Person& p : students(kSizes[2]))
         ClientSim::addMember(MemberSpec::student(p.uid, p.name));
 
-    registerPair("init", initOurs, initBaseline);
-    registerPair("update", updateOurs, updateBaseline);
-    registerPair("addremove", addRemoveOurs, addRemoveBaseline);
-    registerPair("data", dataOurs, dataBaseline);
+    const std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+    registerPair("init", initOurs, initBaseline, sizes);
+    registerPair("update", updateOurs, updateBaseline, sizes);
+    registerPair("addremove", addRemoveOurs, addRemoveBaseline, sizes);
+    registerPair("data", dataOurs, dataBaseline, sizes);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    RatioReporter reporter([](const RatioReporter& figures) {
+        const double small = figures.time("update", kSizes[0], "ours");
+        const double large = figures.time("update", kSizes[2], "ours");
+        if (small > 0 && large > 0) {
+            std::printf("\none update at %d members costs %.2fx what it costs at %d (aim: at "
+                        "most 2x)\n",
+                        kSizes[2], large / small, kSizes[0]);
+        }
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
