@@ -1,6 +1,7 @@
 // The classic table models against a baseline measured in the same run: a
 // QStandardItemModel holding the same fields, rows kept in id order by hand.
 
+#include "benchstudents.h"
 #include "clientsim.h"
 #include "ratioreporter.h"
 #include "rostericons.h"
@@ -27,31 +28,6 @@ const int kSizes[] = {100, 1000, 10000};
 // What a delegate asks of each cell while painting a row.
 const int kPaintRoles[] = {Qt::DisplayRole, Qt::DecorationRole, RowHoveredRole,
                            CellHoveredRole, OnlineRole,         EnabledRole};
-
-// Members have even ids 2, 4, ..., so an odd id can always join in between.
-QVector<Person> students(int count)
-{
-    std::mt19937 random(count);
-    QVector<Person> all;
-    all.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Person p;
-        p.uid = quint64(2 * (i + 1));
-        p.name = QStringLiteral("Student %1").arg(i);
-        p.online = random() % 5 != 0;
-        p.onStage = random() % 10 == 0;
-        p.microphone = Roster::Microphone(random() % 3);
-        p.camera = Roster::Camera(random() % 2);
-        p.device = Roster::Device(random() % 7);
-        p.awardCount = random() % 120;
-        p.stageCount = random() % 20;
-        p.canChat = random() % 2;
-        p.manageState = 2;
-        all << p;
-    }
-    std::shuffle(all.begin(), all.end(), random);
-    return all;
-}
 
 // Random rows to touch, the same for both sides.
 std::vector<int> randomRows(int count)
