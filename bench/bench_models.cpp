@@ -2,7 +2,6 @@
 // QStandardItemModel holding the same fields, rows kept in id order by hand.
 
 #include "benchstudents.h"
-#include "clientsim.h"
 #include "ratioreporter.h"
 #include "rostericons.h"
 #include "rostermodel.h"
@@ -232,13 +231,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    // A teacher-like local user, and every member known to the client, as in
-    // a class where the award rule has something to ask.
-    ClientSim::reset();
-    ClientSim::setLocalUser(1);
-    ClientSim::addMember(MemberSpec::teacher(1, QStringLiteral("Teacher")));
-    for (const Person& p : students(kSizes[2]))
-        ClientSim::addMember(MemberSpec::student(p.uid, p.name));
+    enrol(students(kSizes[2]));
 
     const std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
     registerPair("init", initOurs, initBaseline, sizes);

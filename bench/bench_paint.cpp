@@ -5,7 +5,6 @@
 
 #include "avatarmanager.h"
 #include "benchstudents.h"
-#include "clientsim.h"
 #include "imageop.h"
 #include "ratioreporter.h"
 #include "rostericons.h"
@@ -171,15 +170,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // A teacher-like local user, and every member known to the client with a
-    // picture already at hand, as once the class has loaded.
-    ClientSim::reset();
-    ClientSim::setLocalUser(1);
-    ClientSim::addMember(MemberSpec::teacher(1, QStringLiteral("Teacher")));
-    for (const Person& p : students(kSizes.back())) {
-        ClientSim::addMember(MemberSpec::student(p.uid, p.name));
+    // Every picture already at hand, as once the class has loaded.
+    const QVector<Person> all = students(kSizes.back());
+    enrol(all);
+    for (const Person& p : all)
         AvatarManager::instance()->getUserAvatar(p.uid);
-    }
 
     registerPair("paint", paint<Ours>, paint<Baseline>, kSizes);
     registerPair("scroll", scroll<Ours>, scroll<Baseline>, kSizes);

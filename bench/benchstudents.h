@@ -2,6 +2,7 @@
 
 // The class the benchmark programs measure with.
 
+#include "clientsim.h"
 #include "rosterperson.h"
 
 #include <QVector>
@@ -34,4 +35,15 @@ inline QVector<Roster::Person> students(int count)
     }
     std::shuffle(all.begin(), all.end(), random);
     return all;
+}
+
+// A new simulated class: a teacher as the local user, and these students known
+// to the client, as in a class where the rules have something to ask.
+inline void enrol(const QVector<Roster::Person>& students)
+{
+    ClientSim::reset();
+    ClientSim::setLocalUser(1);
+    ClientSim::addMember(MemberSpec::teacher(1, QStringLiteral("Teacher")));
+    for (const Roster::Person& p : students)
+        ClientSim::addMember(MemberSpec::student(p.uid, p.name));
 }
