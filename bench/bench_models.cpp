@@ -1,7 +1,8 @@
 // The classic table models against a baseline measured in the same run: a
 // QStandardItemModel holding the same fields, rows kept in id order by hand.
 
-#include "clientsim.h"
+#include "benchstudents.h"
+#include "ratioreporter.h"
 #include "rostericons.h"
 #include "rostermodel.h"
 
@@ -12,7 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <iterator>
 #include <random>
 
 using Roster::Person;
@@ -26,31 +27,6 @@ const int kSizes[] = {100, 1000, 10000};
 // What a delegate asks of each cell while painting a row.
 const int kPaintRoles[] = {Qt::DisplayRole, Qt::DecorationRole, RowHoveredRole,
                            CellHoveredRole, OnlineRole,         EnabledRole};
-
-// Members have even ids 2, 4, ..., so an odd id can always join in between.
-QVector<Person> students(int count)
-{
-    std::mt19937 random(count);
-    QVector<Person> all;
-    all.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Person p;
-        p.uid = quint64(2 * (i + 1));
-        p.name = QStringLiteral("Student %1").arg(i);
-        p.online = random() % 5 != 0;
-        p.onStage = random() % 10 == 0;
-        p.microphone = Roster::Microphone(random() % 3);
-        p.camera = Roster::Camera(random() % 2);
-        p.device = Roster::Device(random() % 7);
-        p.awardCount = random() % 120;
-        p.stageCount = random() % 20;
-        p.canChat = random() % 2;
-        p.manageState = 2;
-        all << p;
-    }
-    std::shuffle(all.begin(), all.end(), random);
-    return all;
-}
 
 // Random rows to touch, the same for both sides.
 std::vector<int> randomRows(int count)
@@ -247,86 +223,6 @@ void dataBaseline(benchmark::State& state)
     paintScreen(state, model);
 }
 
-// Prints, after the usual table, each figure beside its baseline.
-class RatioReporter final : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Named "operation/side" with the class size as the argument. With
-            // repetitions the median stands for the figure.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median)
-                continue;
-            const std::string& name = run.run_name.function_name;
-            const auto slash = name.find('/');
-            const Key key {name.substr(0, slash), std::stoi(run.run_name.args)};
-            Figure& figure = m_figures[key][name.substr(slash + 1)];
-            if (median || !figure.median)
-                figure = {run.GetAdjustedCPUTime(), median};
-            m_unit = benchmark::GetTimeUnitString(run.time_unit);
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-12s %7s %14s %14s %16s\n", "operation", "members", "ours", "baseline",
-                    "ours/baseline");
-        for (const auto& entry : m_figures) {
-            const double ours = time(entry.first, "ours");
-            const double base = time(entry.first, "baseline");
-            std::printf("%-12s %7d %11.3f %s %11.3f %s %16.2f\n", entry.first.first.c_str(),
-                        entry.first.second, ours, m_unit, base, m_unit,
-                        base > 0 ? ours / base : 0.0);
-        }
-        const double small = time({"update", kSizes[0]}, "ours");
-        const double large = time({"update", kSizes[2]}, "ours");
-        if (small > 0 && large > 0) {
-            std::printf("\none update at %d members costs %.2fx what it costs at %d (aim: at "
-                        "most 2x)\n",
-                        kSizes[2], large / small, kSizes[0]);
-        }
-    }
-
-private:
-    using Key = std::pair<std::string, int>; // operation, members
-    struct Figure
-    {
-        double time = 0;
-        bool median = false;
-    };
-
-    double time(const Key& key, const std::string& side) const
-    {
-        const auto found = m_figures.find(key);
-        if (found == m_figures.end() || !found->second.count(side))
-            return 0;
-        return found->second.at(side).time;
-    }
-
-    std::map<Key, std::map<std::string, Figure>> m_figures;
-    const char* m_unit = "";
-};
-
-void registerPair(const char* operation, void (*ours)(benchmark::State&),
-                  void (*baseline)(benchmark::State&))
-{
-    for (int size : kSizes) {
-        for (const auto& side :
-             {std::make_pair("/ours", ours), std::make_pair("/baseline", baseline)}) {
-            benchmark::RegisterBenchmark((std::string(operation) + side.first).c_str(), side.second)
-                ->Arg(size)
-                ->Unit(benchmark::kMicrosecond)
-                ->MinTime(0.1)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true);
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -335,23 +231,26 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    // A teacher-like local user, and every member known to the client, as in
-    // a class where the award rule has something to ask.
-    ClientSim::reset();
-    ClientSim::setLocalUser(1);
-    ClientSim::addMember(MemberSpec::teacher(1, QStringLiteral("Teacher")));
-    for (const Person& p : students(kSizes[2]))
-        ClientSim::addMember(MemberSpec::student(p.uid, p.name));
+    enrol(students(kSizes[2]));
 
-    registerPair("init", initOurs, initBaseline);
-    registerPair("update", updateOurs, updateBaseline);
-    registerPair("addremove", addRemoveOurs, addRemoveBaseline);
-    registerPair("data", dataOurs, dataBaseline);
+    const std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+    registerPair("init", initOurs, initBaseline, sizes);
+    registerPair("update", updateOurs, updateBaseline, sizes);
+    registerPair("addremove", addRemoveOurs, addRemoveBaseline, sizes);
+    registerPair("data", dataOurs, dataBaseline, sizes);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter;
+    RatioReporter reporter([](const RatioReporter& figures) {
+        const double small = figures.time("update", kSizes[0], "ours");
+        const double large = figures.time("update", kSizes[2], "ours");
+        if (small > 0 && large > 0) {
+            std::printf("\none update at %d members costs %.2fx what it costs at %d (aim: at "
+                        "most 2x)\n",
+                        kSizes[2], large / small, kSizes[0]);
+        }
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

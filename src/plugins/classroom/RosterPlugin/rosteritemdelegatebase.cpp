@@ -76,12 +76,15 @@ public:
         QWidget* viewport = view ? view->viewport() : nullptr;
         if (!viewport)
             return ++m_paints;
-        if (!m_viewports.contains(viewport)) {
-            m_viewports.removeAll(nullptr);
-            m_viewports.append(viewport);
-            viewport->installEventFilter(this);
-            // This paint event went by before the filter was there.
-            ++m_paints;
+        if (viewport != m_lastViewport) {
+            m_lastViewport = viewport;
+            if (!m_viewports.contains(viewport)) {
+                m_viewports.removeAll(nullptr);
+                m_viewports.append(viewport);
+                viewport->installEventFilter(this);
+                // This paint event went by before the filter was there.
+                ++m_paints;
+            }
         }
         return m_paints;
     }
@@ -112,6 +115,7 @@ private:
     RosterAvatarCache* m_avatars;
     quint64 m_paints = 1;
     QVector<QPointer<QWidget>> m_viewports;
+    QPointer<QWidget> m_lastViewport; // the one painted for last, found without a search
     const QAbstractItemModel* m_model = nullptr;
     QMetaObject::Connection m_reset;
     QMetaObject::Connection m_destroyed;
