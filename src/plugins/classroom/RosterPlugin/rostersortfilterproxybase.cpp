@@ -1,0 +1,128 @@
+#include "rostersortfilterproxybase.h"
+
+#include "rostertablemodel.h"
+
+#include <QCollatorSortKey>
+
+#include <tuple>
+
+RosterSortFilterProxyBase::RosterSortFilterProxyBase(const Ordering* orderings, int count,
+                                                     QObject* parent)
+    : QSortFilterProxyModel(parent), m_orderings(orderings), m_orderingCount(count)
+{ }
+
+RosterSortFilterProxyBase::~RosterSortFilterProxyBase() = default;
+
+void RosterSortFilterProxyBase::setSourceModel(QAbstractItemModel* sourceModel)
+{
+    m_table = qobject_cast<RosterTableModel*>(sourceModel);
+    QSortFilterProxyModel::setSourceModel(sourceModel);
+}
+
+bool RosterSortFilterProxyBase::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    // An invalid index passes on as one: it clears the hover or the press.
+    if (index.isValid() && index.model() != this)
+        return false;
+    QAbstractItemModel* source = sourceModel();
+    return source && source->setData(mapToSource(index), value, role);
+}
+
+void RosterSortFilterProxyBase::sort(int column, Qt::SortOrder order)
+{
+    if (ordering(column) == Ordering::None)
+        return;
+    m_sortOrder = order;
+    QSortFilterProxyModel::sort(column, order);
+}
+
+void RosterSortFilterProxyBase::updateHoverIndex(QModelIndex index)
+{
+    setData(index, true, CellHoveredRole);
+}
+
+void RosterSortFilterProxyBase::updatePressIndex(QModelIndex index)
+{
+    setData(index, true, CellPressedRole);
+}
+
+void RosterSortFilterProxyBase::setSearchText(const QString& text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    // One layout change for the whole table: updating the filter row range by
+    // row range costs several frames at thousands of members.
+    invalidate();
+}
+
+bool RosterSortFilterProxyBase::filterAcceptsRow(int sourceRow,
+                                                 const QModelIndex& sourceParent) const
+{
+    const RosterTableModel* table = m_table.data();
+    const QString name = table && !sourceParent.isValid()
+        ? table->personAt(sourceRow).name
+        : sourceModel()->index(sourceRow, 0, sourceParent).data().toString();
+    if (!m_searchText.isEmpty() && !name.contains(m_searchText, Qt::CaseInsensitive))
+        return false;
+    const QRegularExpression pattern = filterRegularExpression();
+    return pattern.pattern().isEmpty() || name.contains(pattern);
+}
+
+RosterSortFilterProxyBase::Ordering RosterSortFilterProxyBase::ordering(int column) const
+{
+    if (column < 0 || column >= m_orderingCount)
+        return Ordering::Uid;
+    return m_orderings[column];
+}
+
+bool RosterSortFilterProxyBase::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const RosterTableModel* table = m_table.data();
+    if (!table || left.model() != table || right.model() != table)
+        return QSortFilterProxyModel::lessThan(left, right);
+
+    // QSortFilterProxyModel asks lessThan(right, left) for a descending sort,
+    // so a rule that answers by the direction holds in both directions.
+    const bool asc = ascending();
+    const Roster::Person& l = table->personAt(left.row());
+    const Roster::Person& r = table->personAt(right.row());
+    const Ordering by = ordering(left.column());
+    if (by != Ordering::AwardCount && l.online != r.online)
+        return asc ? l.online : !l.online;
+    if (m_localGroupFirst && l.sameGroup != r.sameGroup)
+        return asc ? l.sameGroup : !l.sameGroup;
+
+    switch (by) {
+    case Ordering::Name: {
+        const int n = table->nameKeyAt(left.row()).compare(table->nameKeyAt(right.row()));
+        return n < 0 || (n == 0 && l.uid < r.uid);
+    }
+    case Ordering::OnStageThenTurns:
+        return std::tie(l.onStage, l.stageCount, l.uid) < std::tie(r.onStage, r.stageCount, r.uid);
+    case Ordering::OnStage:
+        return std::tie(l.onStage, l.uid) < std::tie(r.onStage, r.uid);
+    case Ordering::Authorized:
+        return std::tie(l.onStage, l.authorized, l.uid) < std::tie(r.onStage, r.authorized, r.uid);
+    case Ordering::CanChat:
+        return std::tie(l.canChat, l.uid) < std::tie(r.canChat, r.uid);
+    case Ordering::Microphone:
+        return std::tie(l.onStage, l.microphone, l.uid) < std::tie(r.onStage, r.microphone, r.uid);
+    case Ordering::Camera:
+        return std::tie(l.onStage, l.camera, l.uid) < std::tie(r.onStage, r.camera, r.uid);
+    case Ordering::AwardCount:
+        // Among equal counts the online members come first in both directions.
+        if (asc)
+            return std::tie(l.awardCount, r.online, l.uid)
+                < std::tie(r.awardCount, l.online, r.uid);
+        return std::tie(l.awardCount, l.online, l.uid) < std::tie(r.awardCount, r.online, r.uid);
+    case Ordering::HandsUp:
+        return std::tie(l.handsUp, l.uid) < std::tie(r.handsUp, r.uid);
+    case Ordering::Device:
+        return std::tie(l.device, l.uid) < std::tie(r.device, r.uid);
+    case Ordering::Uid:
+    case Ordering::None:
+        break;
+    }
+    return l.uid < r.uid;
+}

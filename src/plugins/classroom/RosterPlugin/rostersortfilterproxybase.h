@@ -1,0 +1,79 @@
+#pragma once
+
+#include "rosterperson.h"
+
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QString>
+
+class RosterTableModel;
+
+// What the classic tables' sort-and-filter proxies share: the search by
+// name, the roster's orderings (online members first, then the column's
+// state, the member id last), and the view's hover and press passed on to
+// the table. Each proxy brings which ordering each of its columns sorts by.
+class RosterSortFilterProxyBase : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(RosterSortFilterProxyBase)
+public:
+    ~RosterSortFilterProxyBase() override;
+
+    // The source is read typed when it is a roster table; any other model is
+    // filtered by its display text and sorted as QSortFilterProxyModel sorts.
+    void setSourceModel(QAbstractItemModel* sourceModel) override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    QString searchText() const { return m_searchText; }
+
+    // How a column orders its members, after the online rule.
+    enum class Ordering {
+        None, // the column is never sorted by
+        Uid, // a column the proxy does not know
+        Name, // locale-aware
+        OnStageThenTurns,
+        OnStage,
+        Authorized,
+        CanChat,
+        Microphone, // on stage first, then by microphone value
+        Camera, // on stage first, then camera off before on
+        AwardCount, // no online rule: online first among equal counts
+        HandsUp,
+        Device,
+    };
+
+public slots:
+    void updateHoverIndex(QModelIndex index);
+    void updatePressIndex(QModelIndex index);
+    // Shows the members whose name holds the text, as typed and ignoring
+    // case. A filterRegularExpression set besides must match as well.
+    void setSearchText(const QString& text);
+
+protected:
+    template<int N>
+    RosterSortFilterProxyBase(const Ordering (&orderings)[N], QObject* parent)
+        : RosterSortFilterProxyBase(orderings, N, parent)
+    { }
+
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+    // Members of the local user's group before those of other groups, after
+    // the online rule.
+    void setLocalGroupFirst(bool first) { m_localGroupFirst = first; }
+
+private:
+    RosterSortFilterProxyBase(const Ordering* orderings, int count, QObject* parent);
+
+    bool ascending() const { return m_sortOrder == Qt::AscendingOrder; }
+    Ordering ordering(int column) const;
+
+    const Ordering* m_orderings;
+    int m_orderingCount;
+    // The order of the last accepted sort.
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_localGroupFirst = false;
+    QString m_searchText;
+    QPointer<RosterTableModel> m_table;
+};
