@@ -9,8 +9,9 @@ class QTimer;
 
 // A classic roster table: turns hover and press into index signals for the
 // model's highlights, and a click on an actionable cell into one action on
-// that row's member plus a usage-tracking name.
-class RosterTableView final : public QTableView
+// that row's member plus a usage-tracking name. Not final: a form passes the
+// co-teacher flag through a subclass.
+class RosterTableView : public QTableView
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterTableView)
