@@ -83,6 +83,11 @@ void RosterTeacherWidget::updateTurnPlayVisible()
     // Follows region A once the carousel controls are in the bar.
 }
 
+void RosterTeacherWidget::updateButtonsEnabled()
+{
+    // Follows the stage regions once the whole-class buttons are in the bar.
+}
+
 void RosterTeacherWidget::paintEvent(QPaintEvent* /*event*/)
 {
     // Lets the style sheet's background paint on this plain widget.

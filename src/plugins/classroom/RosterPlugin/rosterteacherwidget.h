@@ -24,6 +24,7 @@ public:
     void setAssistantPermissionVisible(bool visible);
     void setTabletStyle();
     void updateTurnPlayVisible();
+    void updateButtonsEnabled();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
