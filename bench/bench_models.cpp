@@ -1,7 +1,7 @@
 // The classic table models against a baseline measured in the same run: a
 // QStandardItemModel holding the same fields, rows kept in id order by hand.
 
-#include "clientsim.h"
+#include "benchstudents.h"
 #include "ratioreporter.h"
 #include "rostericons.h"
 #include "rostermodel.h"
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <iterator>
 #include <random>
 
 using Roster::Person;
@@ -27,31 +27,6 @@ const int kSizes[] = {100, 1000, 10000};
 // What a delegate asks of each cell while painting a row.
 const int kPaintRoles[] = {Qt::DisplayRole, Qt::DecorationRole, RowHoveredRole,
                            CellHoveredRole, OnlineRole,         EnabledRole};
-
-// Members have even ids 2, 4, ..., so an odd id can always join in between.
-QVector<Person> students(int count)
-{
-    std::mt19937 random(count);
-    QVector<Person> all;
-    all.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Person p;
-        p.uid = quint64(2 * (i + 1));
-        p.name = QStringLiteral("Student %1").arg(i);
-        p.online = random() % 5 != 0;
-        p.onStage = random() % 10 == 0;
-        p.microphone = Roster::Microphone(random() % 3);
-        p.camera = Roster::Camera(random() % 2);
-        p.device = Roster::Device(random() % 7);
-        p.awardCount = random() % 120;
-        p.stageCount = random() % 20;
-        p.canChat = random() % 2;
-        p.manageState = 2;
-        all << p;
-    }
-    std::shuffle(all.begin(), all.end(), random);
-    return all;
-}
 
 // Random rows to touch, the same for both sides.
 std::vector<int> randomRows(int count)
@@ -248,37 +223,6 @@ void dataBaseline(benchmark::State& state)
     paintScreen(state, model);
 }
 
-// The table of ratios, and how an update scales with the class.
-class ModelsReporter final : public RatioReporter
-{
-private:
-    void footer() override
-    {
-        const double small = figure({"update", kSizes[0]}, "ours").median;
-        const double large = figure({"update", kSizes[2]}, "ours").median;
-        if (small > 0 && large > 0) {
-            std::printf("\none update at %d members costs %.2fx what it costs at %d (aim: at "
-                        "most 2x)\n",
-                        kSizes[2], large / small, kSizes[0]);
-        }
-    }
-};
-
-void registerPair(const char* operation, void (*ours)(benchmark::State&),
-                  void (*baseline)(benchmark::State&))
-{
-    for (int size : kSizes) {
-        for (const auto& side :
-             {std::make_pair("/ours", ours), std::make_pair("/baseline", baseline)}) {
-            repeated(benchmark::RegisterBenchmark((std::string(operation) + side.first).c_str(),
-                                                  side.second)
-                         ->Arg(size)
-                         ->Unit(benchmark::kMicrosecond)
-                         ->MinTime(0.1));
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -287,23 +231,26 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    // A teacher-like local user, and every member known to the client, as in
-    // a class where the award rule has something to ask.
-    ClientSim::reset();
-    ClientSim::setLocalUser(1);
-    ClientSim::addMember(MemberSpec::teacher(1, QStringLiteral("Teacher")));
-    for (const Person& p : students(kSizes[2]))
-        ClientSim::addMember(MemberSpec::student(p.uid, p.name));
+    enrol(students(kSizes[2]));
 
-    registerPair("init", initOurs, initBaseline);
-    registerPair("update", updateOurs, updateBaseline);
-    registerPair("addremove", addRemoveOurs, addRemoveBaseline);
-    registerPair("data", dataOurs, dataBaseline);
+    const std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+    registerPair("init", initOurs, initBaseline, sizes);
+    registerPair("update", updateOurs, updateBaseline, sizes);
+    registerPair("addremove", addRemoveOurs, addRemoveBaseline, sizes);
+    registerPair("data", dataOurs, dataBaseline, sizes);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    ModelsReporter reporter;
+    RatioReporter reporter([](const RatioReporter& figures) {
+        const double small = figures.time("update", kSizes[0], "ours");
+        const double large = figures.time("update", kSizes[2], "ours");
+        if (small > 0 && large > 0) {
+            std::printf("\none update at %d members costs %.2fx what it costs at %d (aim: at "
+                        "most 2x)\n",
+                        kSizes[2], large / small, kSizes[0]);
+        }
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

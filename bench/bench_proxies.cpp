@@ -1,9 +1,9 @@
 // The students' sort-and-filter proxy over its table model, against a
-// baseline measured in the same run: a QStandardItemModel and a plain
-// QSortFilterProxyModel that sorts by a role and filters by the display text.
-// Both sides sit under a table view, as in the roster window.
+// baseline measured in the same run: a QStandardItemModel under a plain
+// QSortFilterProxyModel that sorts by the display role and filters the name
+// column. Both sides sit under a table view, as in the roster window.
 
-#include "clientsim.h"
+#include "benchstudents.h"
 #include "ratioreporter.h"
 #include "rostermodel.h"
 #include "rostersortfilterproxymodel.h"
@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -44,26 +46,20 @@ QString randomName(std::mt19937& random)
     return word() + QLatin1Char(' ') + word();
 }
 
-QVector<Person> students()
+// The benchmarks' class, with names as varied as a search meets.
+const QVector<Person>& namedStudents()
 {
-    std::mt19937 random(kMembers);
-    QVector<Person> all;
-    all.reserve(kMembers);
-    for (int i = 0; i < kMembers; ++i) {
-        Person p;
-        p.uid = quint64(i + 1);
-        p.name = randomName(random);
-        p.online = random() % 5 != 0;
-        p.onStage = random() % 10 == 0;
-        p.awardCount = random() % 120;
-        p.handsUp = random() % 4 == 0;
-        p.manageState = 2;
-        all << p;
-    }
+    static const QVector<Person> all = [] {
+        QVector<Person> persons = students(kMembers);
+        std::mt19937 random(kMembers);
+        for (Person& p : persons)
+            p.name = randomName(random);
+        return persons;
+    }();
     return all;
 }
 
-// Random members to touch, the same for both sides.
+// The same members to touch on both sides.
 std::vector<int> randomRows()
 {
     std::mt19937 random(7);
@@ -75,29 +71,38 @@ std::vector<int> randomRows()
 
 // ---- The two sides ---------------------------------------------------------
 
-// Ours: the roster table under its proxy.
 struct Ours
 {
     Ours()
     {
         proxy.setSourceModel(&model);
         view.setModel(&proxy);
-        model.init(students());
+        model.init(namedStudents());
     }
 
     void sort(int column, Qt::SortOrder order) { proxy.sort(column, order); }
     void search(const QString& text) { proxy.setSearchText(text); }
     // A fresh load drops the stored collation keys with the records.
-    void rebuild() { model.init(students()); }
+    void reload() { model.init(namedStudents()); }
+    void rename(Person p, const QString& name)
+    {
+        p.name = name;
+        model.updatePerson(p, PersonName);
+    }
+    void award(Person p, quint32 count)
+    {
+        p.awardCount = count;
+        model.updatePerson(p, PersonAwardCount);
+    }
 
     RosterModel model;
     RosterSortFilterProxyModel proxy;
     QTableView view;
 };
 
-// Ours, with the filter changed through QSortFilterProxyModel's incremental
-// update, for the choice of how a search applies.
-struct OursIncremental : Ours
+// Ours, with the search applied through QSortFilterProxyModel's own filter
+// update, which removes and inserts row ranges one by one.
+struct OursByRowRanges : Ours
 {
     void search(const QString& text)
     {
@@ -110,7 +115,9 @@ struct Baseline
 {
     Baseline() : model(0, kColumns)
     {
-        for (const Person& p : students())
+        QVector<Person> byUid = namedStudents();
+        std::sort(byUid.begin(), byUid.end());
+        for (const Person& p : byUid)
             model.appendRow(row(p));
         proxy.setSourceModel(&model);
         proxy.setSortRole(Qt::DisplayRole);
@@ -134,6 +141,11 @@ struct Baseline
         }
         return items;
     }
+    // Rows in uid order; the class's uids are 2, 4, ...
+    QStandardItem* item(const Person& p, int column)
+    {
+        return model.item(int(p.uid / 2 - 1), column);
+    }
 
     void sort(int column, Qt::SortOrder order) { proxy.sort(column, order); }
     void search(const QString& text)
@@ -141,7 +153,15 @@ struct Baseline
         proxy.setFilterRegularExpression(QRegularExpression(
             QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption));
     }
-    void rebuild() { }
+    void reload() { }
+    void rename(const Person& p, const QString& name)
+    {
+        item(p, kNameColumn)->setData(name, Qt::DisplayRole);
+    }
+    void award(const Person& p, quint32 count)
+    {
+        item(p, kAwardColumn)->setData(count, Qt::DisplayRole);
+    }
 
     QStandardItemModel model;
     QSortFilterProxyModel proxy;
@@ -150,7 +170,7 @@ struct Baseline
 
 // ---- The benchmarks --------------------------------------------------------
 
-// A full sort by name, alternating the direction so that each one sorts.
+// A full sort by name, the direction alternating so that each one sorts.
 template<class Side>
 void sortByName(benchmark::State& state)
 {
@@ -162,8 +182,8 @@ void sortByName(benchmark::State& state)
     }
 }
 
-// The first sort by name after a load, from the order of the source: ours
-// makes every collation key here.
+// The first sort by name after a load, from the table's own order: ours makes
+// every collation key here.
 template<class Side>
 void firstSortByName(benchmark::State& state)
 {
@@ -171,7 +191,7 @@ void firstSortByName(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         side.sort(-1, Qt::AscendingOrder);
-        side.rebuild();
+        side.reload();
         state.ResumeTiming();
         side.sort(kNameColumn, Qt::AscendingOrder);
     }
@@ -192,7 +212,6 @@ void search(benchmark::State& state, bool typing)
         side.search(after);
         benchmark::DoNotOptimize(side.proxy.rowCount());
     }
-    state.counters["shown"] = double(side.proxy.rowCount());
 }
 
 template<class Side>
@@ -207,41 +226,13 @@ void clearSearch(benchmark::State& state)
     search<Side>(state, false);
 }
 
-int baselineRow(quint64 uid)
-{
-    return int(uid) - 1; // rows in uid order from 1
-}
-
-void rename(Ours& side, Person p, const QString& name)
-{
-    p.name = name;
-    side.model.updatePerson(p, PersonName);
-}
-
-void rename(Baseline& side, const Person& p, const QString& name)
-{
-    side.model.item(baselineRow(p.uid), kNameColumn)->setData(name, Qt::DisplayRole);
-}
-
-void award(Ours& side, Person p, quint32 count)
-{
-    p.awardCount = count;
-    side.model.updatePerson(p, PersonAwardCount);
-}
-
-void award(Baseline& side, const Person& p, quint32 count)
-{
-    side.model.item(baselineRow(p.uid), kAwardColumn)->setData(count, Qt::DisplayRole);
-}
-
-// One member renamed, with the table sorted by name: ours makes the new
-// name's collation key, and both proxies move the row to its place.
+// One member renamed, with the table sorted by name: the row moves, and ours
+// makes the new name's collation key.
 template<class Side>
-void updateName(benchmark::State& state)
+void rename(benchmark::State& state)
 {
     Side side;
     side.sort(kNameColumn, Qt::AscendingOrder);
-    const QVector<Person> persons = students();
     const std::vector<int> rows = randomRows();
     std::mt19937 random(11);
     QStringList names;
@@ -249,35 +240,35 @@ void updateName(benchmark::State& state)
         names << randomName(random);
     std::size_t next = 0;
     for (auto _ : state) {
-        ++next;
-        const std::size_t i = next % rows.size();
-        rename(side, persons.at(rows[i]), names.at(int(i)));
+        const std::size_t i = ++next % rows.size();
+        side.rename(namedStudents().at(rows[i]), names.at(int(i)));
     }
 }
 
 // One member awarded, with the table sorted by awards: the row moves.
 template<class Side>
-void updateAward(benchmark::State& state)
+void award(benchmark::State& state)
 {
     Side side;
     side.sort(kAwardColumn, Qt::DescendingOrder);
-    QVector<Person> persons = students();
+    QVector<Person> persons = namedStudents();
     const std::vector<int> rows = randomRows();
     std::size_t next = 0;
     for (auto _ : state) {
         Person& p = persons[rows[++next % rows.size()]];
         p.awardCount = (p.awardCount + 37) % 120;
-        award(side, p, p.awardCount);
+        side.award(p, p.awardCount);
     }
 }
 
-void add(const std::string& name, void (*run)(benchmark::State&))
+void registerSide(const char* name, void (*side)(benchmark::State&))
 {
-    repeated(benchmark::RegisterBenchmark(name.c_str(), run)
-                 ->Arg(kMembers)
-                 ->Unit(benchmark::kMicrosecond)
-                 ->MinTime(0.2),
-             9);
+    benchmark::RegisterBenchmark(name, side)
+        ->Arg(kMembers)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.2)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 } // namespace
@@ -287,27 +278,33 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ClientSim::reset();
+    enrol(namedStudents());
 
-    add("sort/ours", sortByName<Ours>);
-    add("sort/baseline", sortByName<Baseline>);
-    add("firstsort/ours", firstSortByName<Ours>);
-    add("firstsort/baseline", firstSortByName<Baseline>);
-    add("keystroke/ours", keystroke<Ours>);
-    add("keystroke/incremental", keystroke<OursIncremental>);
-    add("keystroke/baseline", keystroke<Baseline>);
-    add("clear/ours", clearSearch<Ours>);
-    add("clear/incremental", clearSearch<OursIncremental>);
-    add("clear/baseline", clearSearch<Baseline>);
-    add("rename/ours", updateName<Ours>);
-    add("rename/baseline", updateName<Baseline>);
-    add("award/ours", updateAward<Ours>);
-    add("award/baseline", updateAward<Baseline>);
+    const std::vector<int> sizes {kMembers};
+    registerPair("sort", sortByName<Ours>, sortByName<Baseline>, sizes, 0.2);
+    registerPair("firstsort", firstSortByName<Ours>, firstSortByName<Baseline>, sizes, 0.2);
+    registerPair("keystroke", keystroke<Ours>, keystroke<Baseline>, sizes, 0.2);
+    registerSide("keystroke/rowranges", keystroke<OursByRowRanges>);
+    registerPair("clear", clearSearch<Ours>, clearSearch<Baseline>, sizes, 0.2);
+    registerSide("clear/rowranges", clearSearch<OursByRowRanges>);
+    registerPair("rename", rename<Ours>, rename<Baseline>, sizes, 0.2);
+    registerPair("award", award<Ours>, award<Baseline>, sizes, 0.2);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    RatioReporter reporter(true);
+    RatioReporter reporter([](const RatioReporter& figures) {
+        const double frame = 16667; // us, one frame at 60 Hz
+        std::printf("\nat %d members, in 60 Hz frames (aim: each within one):\n", kMembers);
+        for (const char* operation :
+             {"sort", "firstsort", "keystroke", "clear", "rename", "award"}) {
+            for (const char* side : {"ours", "rowranges"}) {
+                const double time = figures.time(operation, kMembers, side);
+                if (time > 0)
+                    std::printf("  %-10s %-10s %6.2f\n", operation, side, time / frame);
+            }
+        }
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

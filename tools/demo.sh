@@ -16,5 +16,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 shot=${ROSTER_SCREENSHOT:-$PWD/build/roster-demo.png}
+rm -f "$shot"
 QT_QPA_PLATFORM=offscreen "$demo" --plugin "$plugin" --screenshot "$shot" "$@"
-echo "No display found: the roster was rendered offscreen to $shot"
+# --help writes no picture.
+if [ -s "$shot" ]; then
+    echo "No display found: the roster was rendered offscreen to $shot"
+fi

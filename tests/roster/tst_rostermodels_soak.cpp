@@ -188,7 +188,7 @@ public:
     }
 
     // Where the model differs from the reference, or an empty text.
-    QString compare(const QAbstractItemModel& model, const Reference& ref) const
+    QString compare(const RosterTableModel& model, const Reference& ref) const
     {
         if (model.rowCount() != ref.size())
             return QStringLiteral("rows %1, expected %2").arg(model.rowCount()).arg(ref.size());
@@ -202,6 +202,8 @@ public:
                 return QStringLiteral("row %1: %2, expected %3")
                     .arg(row)
                     .arg(got, describePerson(expected));
+            if (describePerson(model.personAt(row)) != got)
+                return QStringLiteral("row %1: the typed record differs").arg(row);
             if (expected.online && (expected.sameGroup || !m_rules.countsOwnGroupOnly))
                 ++counted;
             for (int column = 0; column < model.columnCount(); ++column) {

@@ -11,15 +11,19 @@ namespace {
 const QString s_tsFile = QStringLiteral(ROSTER_SOURCE_DIR "/translations/roster_en.ts");
 const QString s_qmFile = QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm");
 
-// Every id the text passes to qtTrId() or marks with QT_TRID_NOOP().
+// Every id the text passes to qtTrId(), marks with QT_TRID_NOOP(), or gives a
+// form's <string id="...">.
 QSet<QString> idsIn(const QString& text)
 {
-    static const QRegularExpression call(
-        QStringLiteral(R"((?:\bqtTrId|\bQT_TRID_NOOP)\s*\(\s*"([^"\\]+)\")"));
+    static const QRegularExpression use(
+        QStringLiteral("(?:\\bqtTrId|\\bQT_TRID_NOOP)\\s*\\(\\s*\"([^\"\\\\]+)\""
+                       "|<string\\b[^>]*\\bid=\"([^\"]+)\""));
     QSet<QString> ids;
-    QRegularExpressionMatchIterator it = call.globalMatch(text);
-    while (it.hasNext())
-        ids.insert(it.next().captured(1));
+    QRegularExpressionMatchIterator it = use.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        ids.insert(match.captured(1).isEmpty() ? match.captured(2) : match.captured(1));
+    }
     return ids;
 }
 
@@ -111,11 +115,13 @@ void tst_Translations::initTestCase()
 
 void tst_Translations::scannerFindsIds()
 {
-    const QString sample = QStringLiteral("label->setText(qtTrId(\"ID_a\"));\n"
-                                          "static const char* ids[] = {QT_TRID_NOOP( \"ID_b\" )};\n"
-                                          "tr(\"not an id\"); myqtTrId(\"ID_c\");\n"
-                                          "<string>qtTrId(\"ID_d\")</string>");
-    QCOMPARE(idsIn(sample), (QSet<QString> {"ID_a", "ID_b", "ID_d"}));
+    const QString sample
+        = QStringLiteral("label->setText(qtTrId(\"ID_a\"));\n"
+                         "static const char* ids[] = {QT_TRID_NOOP( \"ID_b\" )};\n"
+                         "tr(\"not an id\"); myqtTrId(\"ID_c\");\n"
+                         "<string>qtTrId(\"ID_d\")</string>\n"
+                         "<string id=\"ID_e\">Roster</string><string>plain</string>");
+    QCOMPARE(idsIn(sample), (QSet<QString> {"ID_a", "ID_b", "ID_d", "ID_e"}));
 }
 
 void tst_Translations::everyProductIdHasText()

@@ -4,9 +4,10 @@
 #include <QSize>
 
 // Shows a member's round avatar at a given size, sharp at the screen's pixel ratio.
-class AvatarLabel : public QLabel
+class AvatarLabel final : public QLabel
 {
     Q_OBJECT
+    Q_DISABLE_COPY(AvatarLabel)
 public:
     explicit AvatarLabel(QWidget* parent);
     ~AvatarLabel() override;

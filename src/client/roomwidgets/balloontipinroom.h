@@ -11,9 +11,10 @@ class QLabel;
 // A small frameless tip window. Shown, it places itself (through the position
 // function when one is set) and, unless auto-hide is off, hides after its show
 // time and deletes itself; keep it in a QPointer.
-class BalloonTipInRoom : public QWidget
+class BalloonTipInRoom final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY(BalloonTipInRoom)
 public:
     explicit BalloonTipInRoom(QWidget* parent);
     BalloonTipInRoom(const QString& background, const QString& textColor, QWidget* parent);

@@ -4,9 +4,10 @@
 
 // The classroom's themed combo box. Its two flags choose details of the
 // client's theme; here they are only kept.
-class ComboBoxInRoom : public QComboBox
+class ComboBoxInRoom final : public QComboBox
 {
     Q_OBJECT
+    Q_DISABLE_COPY(ComboBoxInRoom)
 public:
     ComboBoxInRoom(QWidget* parent, bool styleFlag1, bool styleFlag2);
     ~ComboBoxInRoom() override;

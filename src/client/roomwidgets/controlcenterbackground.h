@@ -10,6 +10,7 @@
 class ControlCenterBackground final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY(ControlCenterBackground)
 public:
     ControlCenterBackground(QWidget* target, double scale, QWidget* anchor, bool isWindow,
                             bool shadow, QMargins margins, bool rounded);

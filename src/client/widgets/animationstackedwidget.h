@@ -4,9 +4,10 @@
 
 // A page stack that can switch pages with an animation. The switch itself is
 // immediate, so what shows is always the current index.
-class AnimationStackedWidget : public QStackedWidget
+class AnimationStackedWidget final : public QStackedWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY(AnimationStackedWidget)
 public:
     enum AnimationType { NoAnimation = 0, Slide = 1 };
     Q_ENUM(AnimationType)

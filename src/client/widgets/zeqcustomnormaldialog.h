@@ -13,12 +13,13 @@ class QVBoxLayout;
 class ZeqCustomNormalDialog : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY(ZeqCustomNormalDialog)
 public:
     enum Type { Standard = 0, Message = 1, Content = 2 };
     Q_ENUM(Type)
 
-    ZeqCustomNormalDialog(Type type, QWidget* parent = nullptr, Qt::WindowFlags flags = {},
-                          ICustomedTitleBar* titleBar = nullptr, bool withShadow = false);
+    explicit ZeqCustomNormalDialog(Type type, QWidget* parent = nullptr, Qt::WindowFlags flags = {},
+                                   ICustomedTitleBar* titleBar = nullptr, bool withShadow = false);
     ~ZeqCustomNormalDialog() override;
 
     // With takeOwnership false the widget is handed back (unparented) when it

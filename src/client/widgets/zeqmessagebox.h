@@ -15,6 +15,7 @@ class QLabel;
 class ZeqMessageBox : public QDialog
 {
     Q_OBJECT
+    Q_DISABLE_COPY(ZeqMessageBox)
 public:
     // The values of QMessageBox::StandardButton.
     enum StandardButton {

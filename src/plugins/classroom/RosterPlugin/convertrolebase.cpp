@@ -1,0 +1,121 @@
+#include "convertrolebase.h"
+
+#include "awarddatanew.h"
+#include "commandequipmentstate.h"
+#include "commandhandsup.h"
+#include "commandusersettings.h"
+#include "model.h"
+#include "stagedata.h"
+
+#include <QDebug>
+
+#include <vector>
+
+namespace {
+
+constexpr int kMacosFlag = 6;
+
+Roster::Device deviceOfClientType(quint32 type)
+{
+    switch (type) {
+    case 0:
+        return Roster::DeviceWindows;
+    case 0x1000000:
+        return Roster::DeviceIphone;
+    case 0x2000000:
+        return Roster::DeviceIpad;
+    case 0x4000000:
+        return Roster::DeviceAndroid;
+    case 0x5000000:
+    case 0x6000000:
+        return Roster::DeviceAndroidPad;
+    case 0x8000000:
+        return Roster::DeviceChromeBook;
+    default:
+        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning()
+            << "Unsupported convertRoleBase ClientType" << type << "maybe offline?";
+        return Roster::DeviceWindows;
+    }
+}
+
+Roster::Device deviceOfClient(const Model& model, quint64 uid, quint8 clientId)
+{
+    if (model.getClientOSFlag(uid, clientId) == kMacosFlag)
+        return Roster::DeviceMacos;
+    return deviceOfClientType(model.getClientType(uid, clientId));
+}
+
+// A teacher-like member who is not on the client the model answers for is
+// shown with the device of the first client he joined with.
+Roster::Device firstDevice(const Model& model, quint64 uid, bool teacherLike,
+                           const std::vector<quint8>& clientIds)
+{
+    if (teacherLike && !model.isOnline(uid, 0) && !clientIds.empty())
+        return deviceOfClient(model, uid, clientIds.front());
+    if (model.getClientOSFlag(uid) == kMacosFlag)
+        return Roster::DeviceMacos;
+    return deviceOfClientType(model.getClientType(uid));
+}
+
+// How far the local user may act on the member: a teacher-like user on
+// anyone of the own group but its leaders, a group leader on the others of
+// the group fully and on himself a little.
+int manageStateOf(const Model& model, quint64 uid, bool sameGroup)
+{
+    int state = 0;
+    if (!sameGroup)
+        return state;
+    if (model.isTeacherLike(0) && !model.isGroupLeader(uid))
+        state = 2;
+    if (model.isGroupLeader(0))
+        state = uid == Model::getLocalUserId() ? 1 : 2;
+    return state;
+}
+
+} // namespace
+
+Roster::Person convertRoleBase(qulonglong uid)
+{
+    Roster::Person person;
+    person.uid = uid;
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return person;
+    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
+    const std::shared_ptr<CommandEquipmentState> equipment = model->getCommandEquipmentState();
+
+    person.online = model->isOnline(uid);
+    person.name = model->getUserName(uid);
+    if (settings) {
+        person.onStage = settings->isOnStage(uid);
+        person.authorized = settings->isAuthorized(uid);
+    }
+    if (equipment) {
+        if (equipment->equipmentEnabled(CommandEquipmentState::Microphone, uid,
+                                        model->getCurrentMicDeviceClientID(uid))) {
+            person.microphone
+                = settings && settings->isMuted(uid) ? Roster::MicrophoneOff : Roster::MicrophoneOn;
+        }
+        if (equipment->equipmentEnabled(CommandEquipmentState::Camera, uid,
+                                        model->getCurrentCameraDeviceClientID(uid)))
+            person.camera = Roster::CameraOn;
+    }
+
+    const bool teacherLike = model->isTeacherLike(uid);
+    const std::vector<quint8> clientIds
+        = teacherLike ? model->getAllClientID(uid) : std::vector<quint8>();
+    person.device = firstDevice(*model, uid, teacherLike, clientIds);
+    if (clientIds.size() > 1)
+        person.secondDevice = deviceOfClient(*model, uid, clientIds.back());
+
+    if (const QPointer<AwardDataNew> awards = AwardDataNew::getInstance())
+        person.awardCount = awards->getAwardCount(uid);
+    person.handsUp = CommandHandsup(uid).handsIsUp();
+    if (settings)
+        person.canChat = !settings->isSilent(uid);
+    person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
+    person.manageState = manageStateOf(*model, uid, person.sameGroup);
+    if (const QPointer<StageData> stages = StageData::getInstance())
+        person.stageCount = stages->getStageCount(uid);
+    return person;
+}

@@ -1,0 +1,135 @@
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString s_demo = QStringLiteral(ROSTER_BINARY_DIR "/bin/classroom-demo");
+constexpr int RunTimeoutMs = 120000; // a sanitizer build starts slowly
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runDemo(const QStringList& arguments)
+{
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    demo.setProcessEnvironment(env);
+    demo.start(s_demo, arguments);
+    Run run;
+    if (!demo.waitForFinished(RunTimeoutMs)) {
+        demo.kill();
+        demo.waitForFinished();
+        run.err = QStringLiteral("did not finish: ") + demo.errorString();
+        return run;
+    }
+    run.exitCode = demo.exitStatus() == QProcess::NormalExit ? demo.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(demo.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(demo.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+// The demo host, started the way the README's command starts it without a
+// display.
+class tst_ClassroomDemo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void writesAScreenshot_data();
+    void writesAScreenshot();
+    void refusesBadInput_data();
+    void refusesBadInput();
+};
+
+void tst_ClassroomDemo::initTestCase()
+{
+    QVERIFY2(QFileInfo(s_demo).isExecutable(), qPrintable(s_demo + " is not built"));
+}
+
+void tst_ClassroomDemo::writesAScreenshot_data()
+{
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("classic roster") << QStringList();
+    QTest::newRow("controller roster") << QStringList {QStringLiteral("--controller")};
+    QTest::newRow("breakout class, a student at the client, Chinese interface") << QStringList {
+        QStringLiteral("--profile"), QStringLiteral("breakout"), QStringLiteral("--local"),
+        QStringLiteral("student"),   QStringLiteral("--locale"), QStringLiteral("zh_CN")};
+}
+
+void tst_ClassroomDemo::writesAScreenshot()
+{
+    QFETCH(QStringList, options);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString shot = dir.filePath(QStringLiteral("roster.png"));
+    const Run run = runDemo(QStringList {QStringLiteral("--plugin"), ROSTER_PLUGIN_PATH,
+                                         QStringLiteral("--screenshot"), shot}
+                            + options);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains(shot), qPrintable(run.out));
+
+    QImage image;
+    QVERIFY2(image.load(shot, "png"), qPrintable(shot));
+    QVERIFY(image.width() > 100 && image.height() > 100);
+    // Something was drawn: not one flat colour.
+    const QRgb corner = image.pixel(0, 0);
+    bool varied = false;
+    for (int y = 0; y < image.height() && !varied; y += 7) {
+        for (int x = 0; x < image.width() && !varied; x += 7)
+            varied = image.pixel(x, y) != corner;
+    }
+    QVERIFY(varied);
+}
+
+void tst_ClassroomDemo::refusesBadInput_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing plug-in")
+        << QStringList {QStringLiteral("--plugin"), QStringLiteral("/nonexistent/RosterPlugin.so")}
+        << QStringLiteral("cannot load the roster plug-in");
+    QTest::newRow("a file that is no plug-in")
+        << QStringList {QStringLiteral("--plugin"), s_demo} << QStringLiteral("cannot load");
+    QTest::newRow("unknown profile")
+        << QStringList {QStringLiteral("--profile"), QStringLiteral("lecture-hall")}
+        << QStringLiteral("unknown profile");
+    QTest::newRow("group leader outside breakout rooms")
+        << QStringList {QStringLiteral("--local"), QStringLiteral("leader")}
+        << QStringLiteral("breakout");
+    QTest::newRow("students not a number")
+        << QStringList {QStringLiteral("--students"), QStringLiteral("many")}
+        << QStringLiteral("--students");
+}
+
+void tst_ClassroomDemo::refusesBadInput()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString shot = dir.filePath(QStringLiteral("roster.png"));
+    QStringList arguments {QStringLiteral("--screenshot"), shot};
+    if (!options.contains(QStringLiteral("--plugin")))
+        arguments << QStringLiteral("--plugin") << QStringLiteral(ROSTER_PLUGIN_PATH);
+    const Run run = runDemo(arguments + options);
+    QVERIFY2(run.exitCode > 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(shot));
+}
+
+QTEST_GUILESS_MAIN(tst_ClassroomDemo)
+#include "tst_classroomdemo.moc"

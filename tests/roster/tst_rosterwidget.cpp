@@ -1,0 +1,897 @@
+#include "clientsim.h"
+#include "convertrolebase.h"
+#include "molepayload.h"
+#include "rosterpersonfields.h"
+#include "rostertableview.h"
+#include "rosterteacherwidget.h"
+#include "rosterwidget.h"
+#include "simclassroomwindow.h"
+#include "simwidgets.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using Roster::Person;
+using SetUp = std::function<void()>;
+using Uids = QVector<quint64>;
+Q_DECLARE_METATYPE(SetUp)
+
+namespace {
+
+constexpr auto kFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+
+// The class most tests start from, in breakout groups: the local teacher, one
+// assistant, two online students and an offline one of the local group, and
+// a student of another group.
+constexpr quint64 kTeacher = 1;
+constexpr quint64 kAssistant = 2;
+constexpr quint64 kAnn = 10;
+constexpr quint64 kBob = 11;
+constexpr quint64 kCyd = 12; // offline
+constexpr quint64 kDee = 13; // group 1
+
+void addClass()
+{
+    ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
+    ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
+    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
+    ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
+    ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
+    ClientSim::addMember(MemberSpec::student(kDee, QStringLiteral("Dee")).inGroup(1));
+    ClientSim::setLocalUser(kTeacher);
+    ClientSim::setInMasterClassroom(false);
+}
+
+Person recordOf(const QAbstractItemModel& model, int row)
+{
+    return qvariant_cast<Person>(model.index(row, 0).data(PersonRole));
+}
+
+Uids uidsOf(const QAbstractItemModel& model)
+{
+    Uids uids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        uids << recordOf(model, row).uid;
+    return uids;
+}
+
+} // namespace
+
+class tst_RosterWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formAndWindow();
+    void layout_data();
+    void layout();
+    void closeButtonOnlyReports();
+    void searchFiltersBothPages();
+    void searchFieldWidth();
+    void iconsAreEmbedded();
+    void placement_data();
+    void placement();
+    void viewerRole_data();
+    void viewerRole();
+    void tabTextsAndEmptyLabels();
+    void memberNamesArePlainText();
+    void changeSignals_data();
+    void changeSignals();
+    void onlineChange();
+    void fullReloads_data();
+    void fullReloads();
+    void settledReload();
+    void accessDisconnectedEmptiesTables();
+    void pageToggle_data();
+    void pageToggle();
+    void missingClientObjects_data();
+    void missingClientObjects();
+    void noModel();
+
+private:
+    RosterWidget* makeWindow();
+    void destroyWindow();
+    void raiseAccessDisconnected();
+    RosterTableView* students() const;
+    RosterTableView* coTeachers() const;
+    QAbstractItemModel* studentModel() const;
+    QAbstractItemModel* coTeacherModel() const;
+    RosterTeacherWidget* teacherBar() const;
+    template<class T>
+    T* child(const char* name) const
+    {
+        T* found = m_window->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("The window has no %s", name);
+        return found;
+    }
+
+    QTranslator m_translator;
+    std::unique_ptr<SimClassroomWindow> m_classroom;
+    QPointer<RosterWidget> m_window;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+};
+
+void tst_RosterWidget::initTestCase()
+{
+    QVERIFY(m_translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void tst_RosterWidget::init()
+{
+    ClientSim::reset();
+    addClass();
+    m_classroom = std::make_unique<SimClassroomWindow>();
+}
+
+void tst_RosterWidget::cleanup()
+{
+    destroyWindow();
+    m_classroom.reset();
+}
+
+void tst_RosterWidget::destroyWindow()
+{
+    m_testers.clear();
+    delete m_window;
+}
+
+// Raised by the server proxy's thread while the GUI thread runs its loop, as
+// in the client.
+void tst_RosterWidget::raiseAccessDisconnected()
+{
+    QEventLoop loop;
+    connect(studentModel(), &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &loop,
+                       [] { ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread); });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+RosterWidget* tst_RosterWidget::makeWindow()
+{
+    m_window = new RosterWidget(m_classroom.get());
+    for (RosterTableView* view : {students(), coTeachers()}) {
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
+        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(proxy, kFatal));
+        m_testers.push_back(
+            std::make_unique<QAbstractItemModelTester>(proxy->sourceModel(), kFatal));
+    }
+    return m_window;
+}
+
+RosterTableView* tst_RosterWidget::students() const
+{
+    return child<RosterTableView>("tableView");
+}
+
+RosterTableView* tst_RosterWidget::coTeachers() const
+{
+    return child<RosterTableView>("tableView_2");
+}
+
+QAbstractItemModel* tst_RosterWidget::studentModel() const
+{
+    return qobject_cast<QSortFilterProxyModel*>(students()->model())->sourceModel();
+}
+
+QAbstractItemModel* tst_RosterWidget::coTeacherModel() const
+{
+    return qobject_cast<QSortFilterProxyModel*>(coTeachers()->model())->sourceModel();
+}
+
+RosterTeacherWidget* tst_RosterWidget::teacherBar() const
+{
+    return m_window->findChild<RosterTeacherWidget*>();
+}
+
+void tst_RosterWidget::formAndWindow()
+{
+    RosterWidget* window = makeWindow();
+    QCOMPARE(window->minimumSize(), QSize(832, 544));
+    QCOMPARE(window->maximumSize(), QSize(832, 544));
+    QCOMPARE(window->windowType(), Qt::Tool);
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Roster"));
+    QCOMPARE(child<QLabel>("label_title")->text(), QStringLiteral("Roster"));
+    QVERIFY(window->acceptDrops());
+
+    // It starts on the students' page, whatever the form's own index.
+    QVERIFY(child<QAbstractButton>("tabButton_student")->isChecked());
+    QVERIFY(!child<QAbstractButton>("tabButton_asstea")->isChecked());
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+
+    auto* search = child<QLineEdit>("lineEdit");
+    QCOMPARE(search->size(), QSize(99, 28));
+    QCOMPARE(search->placeholderText(), QStringLiteral("Search"));
+    QVERIFY(!search->isClearButtonEnabled());
+    QCOMPARE(search->focusPolicy(), Qt::ClickFocus);
+
+    QVERIFY(students()->isSortingEnabled());
+    QVERIFY(students()->hasMouseTracking());
+    QVERIFY(!students()->showGrid());
+    QVERIFY(!students()->verticalHeader()->isVisible());
+    QCOMPARE(students()->model()->columnCount(), 11);
+    QCOMPARE(coTeachers()->model()->columnCount(), 5);
+    QCOMPARE(coTeachers()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(students()->horizontalScrollBar()->height(), 10);
+
+    const QVector<SimWidgets::GestureGrab> grabs = SimWidgets::gestureGrabs();
+    QCOMPARE(grabs.size(), 2);
+    QCOMPARE(grabs.at(0).widget.data(), students()->viewport());
+    QCOMPARE(grabs.at(0).type, ZeqGesture::Pan);
+    QCOMPARE(grabs.at(1).type, ZeqGesture::Swipe);
+
+    const std::optional<FramelessManager::Options> frameless
+        = SimWidgets::framelessOptions(window->windowHandle());
+    QVERIFY(frameless);
+    QCOMPARE(frameless->borderWidth, 0);
+    QVERIFY(frameless->resizable);
+    QVERIFY(frameless->movable);
+    QVERIFY(frameless->captionHitTest);
+
+    // The outline is drawn on rect() itself: only its top and left edges show.
+    const QImage image = window->grab().toImage();
+    QCOMPARE(image.pixelColor(0, 300), QColor(0x3f, 0x3f, 0x3f));
+    QCOMPARE(image.pixelColor(831, 300), QColor(0x2f, 0x2f, 0x2f));
+}
+
+void tst_RosterWidget::layout_data()
+{
+    QTest::addColumn<bool>("tablet");
+    QTest::newRow("ordinary class: title bar on top") << false;
+    QTest::newRow("tablet class: title bar at the bottom") << true;
+}
+
+void tst_RosterWidget::layout()
+{
+    QFETCH(bool, tablet);
+    ClientSim::setTabletClass(tablet);
+    RosterWidget* window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // As before any real press: the layout has settled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    auto* titleBar = child<QWidget>("titlebar");
+    auto* bar = teacherBar();
+    auto* separator = child<QWidget>("label_separator");
+    auto* stacked = child<QWidget>("stackedWidget");
+    QCOMPARE(separator->isVisible(), tablet);
+    QCOMPARE(bar->styleSheet().contains(QLatin1String("#FF333333")), tablet); // the tablet's bar
+    QCOMPARE(stacked->geometry().height(), tablet ? 411 : 412);
+    if (tablet) {
+        QCOMPARE(titleBar->geometry().bottom(), window->height() - 2);
+        QVERIFY(titleBar->geometry().top() > bar->geometry().bottom());
+        QVERIFY(separator->geometry().bottom() < bar->geometry().top());
+    } else {
+        QCOMPARE(titleBar->geometry().top(), 1);
+        QCOMPARE(bar->geometry().bottom(), window->height() - 2);
+    }
+
+    // Where a press drags the window: on a tablet anywhere but where the
+    // fingers work.
+    const FramelessManager::Options options
+        = SimWidgets::framelessOptions(window->windowHandle()).value();
+    const QPoint inTitle = titleBar->geometry().center();
+    const QPoint inTable = stacked->geometry().center();
+    QVERIFY(options.captionHitTest(inTitle));
+    QVERIFY(options.captionHitTest(titleBar->geometry().topLeft()));
+    QCOMPARE(options.captionHitTest(inTable), tablet);
+    QCOMPARE(bool(options.captionExcludeHitTest), tablet);
+    if (tablet) {
+        QVERIFY(options.captionExcludeHitTest(inTable));
+        QVERIFY(options.captionExcludeHitTest(bar->geometry().center()));
+        QVERIFY(options.captionExcludeHitTest(child<QWidget>("lineEdit")->geometry().center()));
+        QVERIFY(!options.captionExcludeHitTest(inTitle));
+    }
+
+    // The manager may still ask once the window is gone.
+    destroyWindow();
+    QVERIFY(!options.captionHitTest(inTitle));
+    if (tablet)
+        QVERIFY(!options.captionExcludeHitTest(inTable));
+}
+
+void tst_RosterWidget::closeButtonOnlyReports()
+{
+    RosterWidget* window = makeWindow();
+    window->show();
+    QSignalSpy closed(window, &RosterWidgetBase::signalClose);
+    child<QAbstractButton>("btn_close")->click();
+    QCOMPARE(closed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window);
+    QVERIFY(window->isVisible());
+}
+
+void tst_RosterWidget::searchFiltersBothPages()
+{
+    ClientSim::addMember(MemberSpec::assistant(3, QStringLiteral("Carl")));
+    ClientSim::addMember(MemberSpec::student(14, QStringLiteral("J.Li (2)")));
+    makeWindow();
+    auto* search = child<QLineEdit>("lineEdit");
+    QCOMPARE(students()->model()->rowCount(), 4);
+    QCOMPARE(coTeachers()->model()->rowCount(), 2);
+
+    search->setText(QStringLiteral("AN"));
+    QCOMPARE(uidsOf(*students()->model()), Uids({kAnn}));
+    QCOMPARE(uidsOf(*coTeachers()->model()), Uids({kAssistant}));
+
+    // The name is found as typed, whatever a pattern would make of it.
+    search->setText(QStringLiteral("j.li (2"));
+    QCOMPARE(uidsOf(*students()->model()), Uids({14}));
+    QCOMPARE(coTeachers()->model()->rowCount(), 0);
+    search->setText(QStringLiteral("."));
+    QCOMPARE(uidsOf(*students()->model()), Uids({14}));
+
+    search->clear();
+    QCOMPARE(students()->model()->rowCount(), 4);
+    QCOMPARE(coTeachers()->model()->rowCount(), 2);
+}
+
+void tst_RosterWidget::searchFieldWidth()
+{
+    makeWindow();
+    auto* search = child<QLineEdit>("lineEdit");
+    const auto focus = [search](QEvent::Type type) {
+        QFocusEvent event(type, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(search, &event);
+    };
+
+    focus(QEvent::FocusIn);
+    QCOMPARE(search->size(), QSize(200, 28));
+    focus(QEvent::FocusOut);
+    QCOMPARE(search->size(), QSize(99, 28));
+
+    focus(QEvent::FocusIn);
+    search->setText(QStringLiteral("a"));
+    focus(QEvent::FocusOut);
+    QCOMPARE(search->size(), QSize(200, 28)); // a field holding a search keeps its width
+}
+
+void tst_RosterWidget::iconsAreEmbedded()
+{
+    // As the window's style sheets and the search field name them.
+    const QStringList paths {
+        QStringLiteral(":Images/btn_close.svg"),
+        QStringLiteral(":/Images/clear_serach_btn_normal.svg"),
+        QStringLiteral(":/Images/search-normal.svg"),
+        QStringLiteral(":/Images/search-hot.svg"),
+        QStringLiteral(":/Images/roster_logo.svg"),
+    };
+    for (const QString& path : paths) {
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QSvgRenderer renderer(path);
+        QVERIFY2(renderer.isValid(), qPrintable(path));
+        QVERIFY2(!renderer.defaultSize().isEmpty(), qPrintable(path));
+    }
+    QCOMPARE(QSvgRenderer(QStringLiteral(":/Images/roster_logo.svg")).defaultSize(),
+             QSize(101, 38));
+}
+
+void tst_RosterWidget::placement_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<quint64>("teacher");
+    QTest::addColumn<Uids>("coTeachers");
+    QTest::addColumn<Uids>("students");
+
+    QTest::newRow("the class as it is")
+        << SetUp([] {}) << kTeacher << Uids {kAssistant} << Uids {kAnn, kBob, kCyd};
+    QTest::newRow("two teachers: the larger id wins")
+        << SetUp([] { ClientSim::addMember(MemberSpec::teacher(5, QStringLiteral("Tom"))); })
+        << quint64(5) << Uids {kAssistant} << Uids {kAnn, kBob, kCyd};
+    QTest::newRow("no teacher: a default record") << SetUp([] {
+        ClientSim::setLocalUser(kAssistant);
+        ClientSim::removeMember(kTeacher);
+    }) << quint64(0) << Uids {kAssistant} << Uids {kAnn, kBob, kCyd};
+    QTest::newRow("master classroom: every group's students")
+        << SetUp([] { ClientSim::setInMasterClassroom(true); }) << kTeacher << Uids {kAssistant}
+        << Uids {kAnn, kBob, kCyd, kDee};
+    QTest::newRow("teacher in group 1: its students only")
+        << SetUp([] { ClientSim::setGroup(kTeacher, 1); }) << kTeacher << Uids {kAssistant}
+        << Uids {kDee};
+}
+
+void tst_RosterWidget::placement()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(quint64, teacher);
+    QFETCH(Uids, coTeachers);
+    QFETCH(Uids, students);
+
+    setUp();
+    makeWindow();
+    const Person shown = teacherBar()->teacher();
+    QCOMPARE(shown.uid, teacher);
+    if (teacher == 0)
+        QCOMPARE(describePerson(shown), describePerson(Person()));
+    else
+        QCOMPARE(describePerson(shown), describePerson(convertRoleBase(teacher)));
+    QCOMPARE(uidsOf(*coTeacherModel()), coTeachers);
+    QCOMPARE(uidsOf(*studentModel()), students);
+    for (int row = 0; row < studentModel()->rowCount(); ++row) {
+        const Person stored = recordOf(*studentModel(), row);
+        QCOMPARE(describePerson(stored), describePerson(convertRoleBase(stored.uid)));
+    }
+}
+
+void tst_RosterWidget::viewerRole_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("operable");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<bool>("columnsHidden");
+
+    QTest::newRow("teacher") << SetUp([] {}) << true << 684 << false;
+    QTest::newRow("assistant") << SetUp([] { ClientSim::setLocalUser(kAssistant); }) << true << 684
+                               << false;
+    QTest::newRow("group leader") << SetUp([] {
+        ClientSim::setGroupLeader(kAnn, true);
+        ClientSim::setLocalUser(kAnn);
+    }) << true << 629 << true;
+    QTest::newRow("student") << SetUp([] { ClientSim::setLocalUser(kBob); }) << false << 629
+                             << true;
+}
+
+void tst_RosterWidget::viewerRole()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, operable);
+    QFETCH(int, minimumWidth);
+    QFETCH(bool, columnsHidden);
+
+    setUp();
+    makeWindow();
+    QCOMPARE(child<QWidget>("widgetconfig")->isVisibleTo(teacherBar()), operable);
+    for (const char* name : {"stackedWidget", "page", "tableView", "page_2", "tableView_2"})
+        QCOMPARE(child<QWidget>(name)->minimumWidth(), minimumWidth);
+    // Private chat and the removal from the class are for teacher-like users.
+    QCOMPARE(students()->isColumnHidden(8), columnsHidden);
+    QCOMPARE(students()->isColumnHidden(9), columnsHidden);
+    QVERIFY(!students()->isColumnHidden(7));
+    QVERIFY(!students()->isColumnHidden(10));
+}
+
+void tst_RosterWidget::tabTextsAndEmptyLabels()
+{
+    ClientSim::removeMember(kAssistant);
+    for (quint64 uid : {kAnn, kBob, kCyd})
+        ClientSim::removeMember(uid);
+    makeWindow();
+    auto* studentTab = child<QAbstractButton>("tabButton_student");
+    auto* coTeacherTab = child<QAbstractButton>("tabButton_asstea");
+    const auto shown = [this](const char* name) {
+        return !child<QLabel>(name)->isHidden(); // the other page is hidden as a whole
+    };
+    QCOMPARE(studentTab->text(), QStringLiteral("Students (0/0)"));
+    QCOMPARE(coTeacherTab->text(), QStringLiteral("Teachers (0/0)"));
+    QVERIFY(shown("studentEmptyLogo") && shown("studentEmptyText"));
+    QVERIFY(shown("assTeaEmptyLogo") && shown("assTeaEmptyText"));
+    QCOMPARE(child<QLabel>("studentEmptyText")->text(), QStringLiteral("No students yet"));
+    QCOMPARE(child<QLabel>("assTeaEmptyText")->text(), QStringLiteral("No teachers yet"));
+    QCOMPARE(child<QLabel>("studentEmptyLogo")->geometry(), QRect(366, 187, 101, 38));
+    QCOMPARE(child<QLabel>("studentEmptyText")->geometry(), QRect(0, 241, 832, 18));
+
+    // An online change alone never touches the pictures; a full load does.
+    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")).offline());
+    ClientSim::changeOnline(kAnn, true);
+    ClientSim::flush();
+    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn}));
+    QCOMPARE(studentTab->text(), QStringLiteral("Students (1/1)"));
+    QVERIFY(shown("studentEmptyLogo"));
+
+    ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")).offline());
+    ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
+    ClientSim::emitUserlistChanged();
+    ClientSim::flush();
+    QCOMPARE(studentTab->text(), QStringLiteral("Students (1/2)"));
+    QCOMPARE(coTeacherTab->text(), QStringLiteral("Teachers (1/1)"));
+    QVERIFY(!shown("studentEmptyLogo") && !shown("studentEmptyText"));
+    QVERIFY(!shown("assTeaEmptyLogo") && !shown("assTeaEmptyText"));
+}
+
+void tst_RosterWidget::memberNamesArePlainText()
+{
+    const QString name = QStringLiteral("<b>Tess</b> <img src=x>");
+    ClientSim::setName(kTeacher, name);
+    makeWindow();
+    const QList<QLabel*> labels = teacherBar()->findChildren<QLabel*>();
+    const auto nameLabel
+        = std::find_if(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == name; });
+    QVERIFY(nameLabel != labels.end());
+    QCOMPARE((*nameLabel)->textFormat(), Qt::PlainText);
+}
+
+void tst_RosterWidget::changeSignals_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<QVector<int>>("roles");
+    QTest::addColumn<Uids>("students");
+    QTest::addColumn<Uids>("coTeachers");
+    QTest::addColumn<int>("rebuilds");
+
+    using C = ClientSim;
+    const MoleHeader header {};
+    QTest::newRow("user info: the name") << SetUp([] {
+        C::setName(kAnn, QStringLiteral("Ann B"));
+        C::emitUserInfoChanged(kAnn);
+    }) << QVector<int> {PersonName} << Uids {kAnn}
+                                         << Uids {} << 1;
+    QTest::newRow("stage") << SetUp([] {
+        C::setOnStage(kBob, true);
+        C::emitStageStateChanged(kBob, true);
+    }) << QVector<int> {PersonOnStage}
+                           << Uids {kBob} << Uids {} << 1;
+    QTest::newRow("authorisation of an online student") << SetUp([] {
+        C::setAuthorized(kAnn, true);
+        C::emitAuthorizeStateChanged(kAnn, true);
+    }) << QVector<int> {PersonAuthorized} << Uids {kAnn} << Uids {}
+                                                        << 1;
+    QTest::newRow("authorisation of an offline student: nothing") << SetUp([] {
+        C::setAuthorized(kCyd, true);
+        C::emitAuthorizeStateChanged(kCyd, true);
+    }) << QVector<int> {} << Uids {} << Uids {} << 0;
+    QTest::newRow("mute") << SetUp([] {
+        C::setMuted(kAnn, true);
+        C::emitMuteStateChanged(kAnn, true);
+    }) << QVector<int> {PersonMicrophone}
+                          << Uids {kAnn} << Uids {} << 1;
+    QTest::newRow("mute of an assistant: the co-teachers' row") << SetUp([] {
+        C::setMuted(kAssistant, true);
+        C::emitMuteStateChanged(kAssistant, true);
+    }) << QVector<int> {PersonMicrophone} << Uids {} << Uids {kAssistant}
+                                                                << 1;
+    QTest::newRow("equipment: microphone, then camera") << SetUp([] {
+        C::setEquipment(kBob, 0, 1, false);
+        C::setEquipment(kBob, 0, 2, false);
+        C::emitEquipmentStateChanged(kBob);
+    }) << QVector<int> {PersonMicrophone, PersonCamera} << Uids {kBob}
+                                                        << Uids {} << 2;
+    QTest::newRow("equipment of an assistant") << SetUp([] {
+        C::setEquipment(kAssistant, 0, 1, false);
+        C::emitEquipmentStateChanged(kAssistant);
+    }) << QVector<int> {PersonMicrophone, PersonCamera}
+                                               << Uids {} << Uids {kAssistant} << 2;
+    QTest::newRow("award: every member of the map but the class total") << SetUp([header] {
+        C::setAwardCount(kAnn, 3);
+        C::setAwardCount(kCyd, 1);
+        C::emitAward(header, {{0, {4, 2}}, {kAnn, {3, 1}}, {kCyd, {1, 1}}});
+    }) << QVector<int> {PersonAwardCount} << Uids {kAnn, kCyd} << Uids {}
+                                                                        << 2;
+    QTest::newRow("award of online double-teacher classes") << SetUp([header] {
+        C::setAwardCount(kBob, 9);
+        C::emitAwardNew(header, {{0, {9, 1}}, {kBob, {9, 1}}}, false);
+    }) << QVector<int> {PersonAwardCount} << Uids {kBob} << Uids {}
+                                                            << 1;
+    QTest::newRow("hands up") << SetUp([] {
+        C::setHandUp(kAnn, true);
+        C::emitPersonalMoleResponse(C::Handler::Handsup, kAnn, packMoleValue(true), true, kAnn);
+    }) << QVector<int> {PersonHandsUp}
+                              << Uids {kAnn} << Uids {} << 1;
+    QTest::newRow("chat ban") << SetUp([] {
+        C::setSilent(kBob, true);
+        C::emitSilenceStateChanged(kBob, kTeacher, true, 0);
+    }) << QVector<int> {PersonCanChat}
+                              << Uids {kBob} << Uids {} << 1;
+    QTest::newRow("chat ban of all: every online member")
+        << SetUp([] {
+               for (quint64 uid : {kAnn, kBob, kCyd})
+                   C::setSilent(uid, true);
+               C::emitSilenceAllStateChanged(true, kTeacher, true);
+           })
+        // Online: the teacher, the assistant, Ann, Bob and Dee of group 1.
+        << QVector<int> {PersonCanChat} << Uids {kAnn, kBob} << Uids {} << 4;
+    QTest::newRow("stage count") << SetUp([] {
+        C::setStageCount(kAnn, 6);
+        C::emitStageNumChanged(kAnn);
+    }) << QVector<int> {PersonStageCount}
+                                 << Uids {kAnn} << Uids {} << 1;
+    QTest::newRow("a student of another group: nothing") << SetUp([] {
+        C::setMuted(kDee, true);
+        C::emitMuteStateChanged(kDee, true);
+    }) << QVector<int> {} << Uids {} << Uids {} << 0;
+    QTest::newRow("an unknown member: nothing")
+        << SetUp([] { C::emitUserInfoChanged(99); }) << QVector<int> {} << Uids {} << Uids {} << 0;
+}
+
+void tst_RosterWidget::changeSignals()
+{
+    QFETCH(SetUp, change);
+    QFETCH(QVector<int>, roles);
+    QFETCH(Uids, students);
+    QFETCH(Uids, coTeachers);
+    QFETCH(int, rebuilds);
+
+    makeWindow();
+    struct Table
+    {
+        QAbstractItemModel* model;
+        Uids changing;
+        QVector<Person> before;
+        std::unique_ptr<QSignalSpy> dataChanged;
+        std::unique_ptr<QSignalSpy> resets;
+    };
+    Table tables[]
+        = {{studentModel(), students, {}, {}, {}}, {coTeacherModel(), coTeachers, {}, {}, {}}};
+    for (Table& t : tables) {
+        for (int row = 0; row < t.model->rowCount(); ++row)
+            t.before << recordOf(*t.model, row);
+        t.dataChanged = std::make_unique<QSignalSpy>(t.model, &QAbstractItemModel::dataChanged);
+        t.resets = std::make_unique<QSignalSpy>(t.model, &QAbstractItemModel::modelReset);
+    }
+    ClientSim::resetQueryCounts();
+
+    change();
+    ClientSim::flush();
+
+    // One record built per member and role, and no reload.
+    QCOMPARE(ClientSim::queryCount("CommandHandsup::handsIsUp"), quint64(rebuilds));
+    QCOMPARE(ClientSim::queryCount("Model::getAllPersons"), quint64(0));
+    for (Table& t : tables) {
+        QCOMPARE(t.resets->count(), 0);
+        QCOMPARE(t.model->rowCount(), t.before.size());
+        // Every repaint is of one whole row of a member that changed, once
+        // per role.
+        QCOMPARE(t.dataChanged->count(), t.changing.size() * roles.size());
+        for (const QList<QVariant>& args : qAsConst(*t.dataChanged)) {
+            const QModelIndex first = args.at(0).toModelIndex();
+            const QModelIndex last = args.at(1).toModelIndex();
+            QCOMPARE(first.row(), last.row());
+            QCOMPARE(first.column(), 0);
+            QCOMPARE(last.column(), t.model->columnCount() - 1);
+            QVERIFY(t.changing.contains(recordOf(*t.model, first.row()).uid));
+        }
+        // The named field came from the client, every other field stayed.
+        for (int row = 0; row < t.before.size(); ++row) {
+            Person expected = t.before.at(row);
+            if (t.changing.contains(expected.uid)) {
+                const Person fresh = convertRoleBase(expected.uid);
+                for (int role : qAsConst(roles))
+                    expected = withField(expected, fresh, role);
+            }
+            QCOMPARE(describePerson(recordOf(*t.model, row)), describePerson(expected));
+        }
+    }
+}
+
+void tst_RosterWidget::onlineChange()
+{
+    makeWindow();
+    auto* studentTab = child<QAbstractButton>("tabButton_student");
+    QCOMPARE(studentTab->text(), QStringLiteral("Students (2/3)"));
+    QSignalSpy removed(studentModel(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(studentModel(), &QAbstractItemModel::rowsInserted);
+
+    // The record comes back whole: a member who returns may bring a new device.
+    MemberSpec cyd = ClientSim::member(kCyd);
+    cyd.clients.front().type = 0x2000000;
+    ClientSim::addMember(cyd);
+    ClientSim::changeOnline(kCyd, true);
+    ClientSim::flush();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd}));
+    const Person stored = recordOf(*studentModel(), 2);
+    QCOMPARE(describePerson(stored), describePerson(convertRoleBase(kCyd)));
+    QCOMPARE(stored.device, Roster::DeviceIpad);
+    QCOMPARE(studentTab->text(), QStringLiteral("Students (3/3)"));
+
+    ClientSim::changeOnline(kAssistant, false);
+    ClientSim::flush();
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/1)"));
+    QVERIFY(!recordOf(*coTeacherModel(), 0).online);
+
+    // The teacher row keeps the teacher who left.
+    ClientSim::changeOnline(kTeacher, false);
+    ClientSim::flush();
+    QCOMPARE(teacherBar()->teacher().uid, kTeacher);
+}
+
+void tst_RosterWidget::fullReloads_data()
+{
+    QTest::addColumn<SetUp>("signal");
+
+    QTest::newRow("user list") << SetUp([] { ClientSim::emitUserlistChanged(); });
+    QTest::newRow("classroom entered") << SetUp([] { ClientSim::enterClassroom(); });
+    QTest::newRow("core engine reconnected") << SetUp([] { ClientSim::reconnect(); });
+    QTest::newRow("group switched") << SetUp([] { ClientSim::emitGroupSwitched(); });
+    QTest::newRow("discussion state") << SetUp([] { ClientSim::emitDiscussStateChanged(true); });
+}
+
+void tst_RosterWidget::fullReloads()
+{
+    QFETCH(SetUp, signal);
+    makeWindow();
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")));
+    ClientSim::removeMember(kBob);
+    ClientSim::setName(kAnn, QStringLiteral("Ann B"));
+    signal();
+    ClientSim::flush();
+    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kCyd, 20}));
+    QCOMPARE(recordOf(*studentModel(), 0).name, QStringLiteral("Ann B"));
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (2/3)"));
+}
+
+void tst_RosterWidget::settledReload()
+{
+    makeWindow();
+    const QList<QTimer*> timers
+        = m_window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto found = std::find_if(timers.begin(), timers.end(),
+                                    [](QTimer* t) { return t->interval() == 1000; });
+    QVERIFY(found != timers.end());
+    QTimer* const reload = *found;
+    ClientSim::resetQueryCounts();
+
+    // Changes of other groups, or other kinds of change, start nothing.
+    ClientSim::emitGroupMembersChanged(GroupMembersUpdated, 1, ClientSim::Immediate);
+    ClientSim::emitGroupMembersChanged(GroupCreated, 0, ClientSim::Immediate);
+    ClientSim::emitGroupMembersChanged(GroupDismissed, 0, ClientSim::Immediate);
+    QVERIFY(!reload->isActive());
+
+    // A burst reloads once, a second after its last change.
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")));
+    QElapsedTimer sinceLast;
+    for (int i = 0; i < 3; ++i) {
+        ClientSim::emitGroupMembersChanged(GroupMembersUpdated, 0, ClientSim::Immediate);
+        sinceLast.start();
+        QVERIFY(reload->isActive());
+        QTest::qWait(300);
+    }
+    QCOMPARE(ClientSim::queryCount("Model::getAllPersons"), quint64(0));
+    QTRY_COMPARE_WITH_TIMEOUT(ClientSim::queryCount("Model::getAllPersons"), quint64(1), 2000);
+    QVERIFY(sinceLast.elapsed() >= 900); // coarse timers may fire a little early
+    QVERIFY(!reload->isActive());
+    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd, 20}));
+}
+
+void tst_RosterWidget::accessDisconnectedEmptiesTables()
+{
+    makeWindow();
+    QCOMPARE(studentModel()->rowCount(), 3);
+    raiseAccessDisconnected();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCOMPARE(coTeacherModel()->rowCount(), 0);
+    QCOMPARE(teacherBar()->teacher().uid, kTeacher);
+
+    ClientSim::reconnect();
+    ClientSim::flush();
+    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd}));
+    QCOMPARE(uidsOf(*coTeacherModel()), Uids({kAssistant}));
+}
+
+void tst_RosterWidget::pageToggle_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("permissionRow");
+
+    QTest::newRow("teacher of a joint master class")
+        << SetUp([] { ClientSim::setJointMasterClass(true); }) << true;
+    QTest::newRow("teacher of another class") << SetUp([] {}) << false;
+    QTest::newRow("assistant of a joint master class") << SetUp([] {
+        ClientSim::setJointMasterClass(true);
+        ClientSim::setLocalUser(kAssistant);
+    }) << false;
+}
+
+void tst_RosterWidget::pageToggle()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, permissionRow);
+    setUp();
+    makeWindow();
+    auto* stacked = child<QStackedWidget>("stackedWidget");
+    auto* permission = child<QWidget>("assistantPermissionWidget");
+    auto* carousel = child<QWidget>("turnPlayWidget");
+
+    child<QAbstractButton>("tabButton_asstea")->click();
+    QCOMPARE(stacked->currentIndex(), 1);
+    QCOMPARE(permission->isVisibleTo(teacherBar()), permissionRow);
+    QCOMPARE(carousel->isVisibleTo(teacherBar()), !permissionRow);
+
+    child<QAbstractButton>("tabButton_student")->click();
+    QCOMPARE(stacked->currentIndex(), 0);
+    QVERIFY(!permission->isVisibleTo(teacherBar()));
+    QVERIFY(carousel->isVisibleTo(teacherBar()));
+
+    // Without region A the carousel stays hidden on either page.
+    m_classroom->bindToEngine(false);
+    m_classroom->setRegionAShown(false);
+    child<QAbstractButton>("tabButton_asstea")->click();
+    child<QAbstractButton>("tabButton_student")->click();
+    QVERIFY(!carousel->isVisibleTo(teacherBar()));
+}
+
+void tst_RosterWidget::missingClientObjects_data()
+{
+    QTest::addColumn<SetUp>("remove");
+
+    using A = ClientSim::Accessor;
+    for (const auto& [name, accessor] :
+         {std::pair<const char*, A> {"no user settings", A::CommandUserSettings},
+          {"no group commands", A::CommandGroup},
+          {"no equipment state", A::CommandEquipmentState},
+          {"no class state", A::CommandClassroomState},
+          {"no organisation", A::Organization},
+          {"no hands-up handler", A::MoleHandlerHandsup}}) {
+        QTest::newRow(name) << SetUp(
+            [accessor = accessor] { ClientSim::setNullAccessor(accessor); });
+    }
+    QTest::newRow("no stage data") << SetUp(ClientSim::destroyStageData);
+    QTest::newRow("no award data") << SetUp(ClientSim::destroyAwardData);
+    QTest::newRow("no award data of double-teacher classes")
+        << SetUp(ClientSim::destroyAwardDataNew);
+}
+
+void tst_RosterWidget::missingClientObjects()
+{
+    QFETCH(SetUp, remove);
+    remove();
+    makeWindow();
+    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd}));
+
+    // Whatever is still there keeps the window in step.
+    ClientSim::setName(kAnn, QStringLiteral("Ann B"));
+    ClientSim::emitUserInfoChanged(kAnn);
+    ClientSim::emitStageNumChanged(kAnn);
+    ClientSim::emitAward({}, {{kAnn, {1, 1}}});
+    ClientSim::emitEquipmentStateChanged(kAnn);
+    ClientSim::emitGroupMembersChanged(GroupMembersUpdated, 0);
+    ClientSim::flush();
+    QCOMPARE(recordOf(*studentModel(), 0).name, QStringLiteral("Ann B"));
+    child<QAbstractButton>("tabButton_asstea")->click();
+    QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+}
+
+void tst_RosterWidget::noModel()
+{
+    makeWindow();
+    const FramelessManager::Options options
+        = SimWidgets::framelessOptions(m_window->windowHandle()).value();
+    ClientSim::destroyModel();
+
+    // Nothing may still show as present once the class is gone.
+    ClientSim::reconnect();
+    ClientSim::flush();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCOMPARE(coTeacherModel()->rowCount(), 0);
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/0)"));
+    QVERIFY(options.captionHitTest(child<QWidget>("titlebar")->geometry().center()));
+    ClientSim::emitStageNumChanged(kAnn);
+    ClientSim::emitAward({}, {{kAnn, {1, 1}}});
+    ClientSim::flush();
+    child<QAbstractButton>("tabButton_asstea")->click();
+    raiseAccessDisconnected();
+
+    // A window built while there is no class shows an empty roster.
+    destroyWindow();
+    makeWindow();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCOMPARE(teacherBar()->teacher().uid, quint64(0));
+}
+
+QTEST_MAIN(tst_RosterWidget)
+#include "tst_rosterwidget.moc"
