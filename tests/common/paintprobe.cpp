@@ -16,6 +16,19 @@ QRect inkBounds(const QImage& image, const QRect& area, QRgb background)
     return bounds;
 }
 
+QRect colourBounds(const QImage& image, const QColor& colour)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (argb.pixel(x, y) == colour.rgba())
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 int pixelsNear(const QImage& image, const QRect& area, const QColor& colour, int tolerance)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);

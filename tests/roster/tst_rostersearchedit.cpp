@@ -1,4 +1,4 @@
-#include "paintedarea.h"
+#include "paintprobe.h"
 #include "rostersearchedit.h"
 #include "svgpixmapcache.h"
 
@@ -87,7 +87,7 @@ void tst_RosterSearchEdit::iconAndClearButtonGeometry()
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
 
     QCOMPARE(clearButton(edit)->geometry(), buttonGeometry);
-    QCOMPARE(paintedArea(edit.grab().toImage(), kIconColor), iconArea);
+    QCOMPARE(colourBounds(edit.grab().toImage(), kIconColor), iconArea);
 }
 
 void tst_RosterSearchEdit::marginsOnlyWithAnIcon()

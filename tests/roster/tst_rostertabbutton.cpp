@@ -1,4 +1,4 @@
-#include "paintedarea.h"
+#include "paintprobe.h"
 #include "rostertabbutton.h"
 
 #include <QtTest>
@@ -78,7 +78,7 @@ void tst_RosterTabButton::underline()
     QFETCH(bool, fixed);
     QFETCH(QRect, line);
 
-    QCOMPARE(paintedArea(paintedTab(checked, lineSize, fixed), kLineColor), line);
+    QCOMPARE(colourBounds(paintedTab(checked, lineSize, fixed), kLineColor), line);
 }
 
 void tst_RosterTabButton::textBrightOnlyWhileChecked()
