@@ -3,6 +3,7 @@
 #include "accessdisconnected.h"
 #include "awarddata.h"
 #include "awarddatanew.h"
+#include "balloontipinroom.h"
 #include "classroominterface.h"
 #include "commandclassroomstate.h"
 #include "commandequipmentstate.h"
@@ -16,6 +17,7 @@
 #include "model.h"
 #include "molehandler.h"
 #include "organization.h"
+#include "outmessagebox.h"
 #include "rosteritemdelegate.h"
 #include "rosteritemdelegate_asstea.h"
 #include "rostermodel.h"
@@ -23,11 +25,18 @@
 #include "rostersortfilterproxymodel.h"
 #include "rostersortfilterproxymodel_asstea.h"
 #include "stagedata.h"
+#include "thememessagebox.h"
 #include "ui_rosterwidget.h"
 #include "zeqgesture.h"
+#include "zeqtime.h"
+#include "zeqtrack.h"
+#include "zequsersettings.h"
+#include "zequtils.h"
 
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -37,6 +46,12 @@ namespace {
 constexpr int kReloadSettleMs = 1000;
 constexpr int kPrivateChatColumn = 8;
 constexpr int kKickoutColumn = 9;
+constexpr int kStageAreaSettleMs = 15;
+constexpr qint64 kAwardGuardMs = 250;
+constexpr int kDiscussing = 2;
+// Where a move onto the stage came from, for the client's tracking.
+constexpr char kStageSource[] = "花名册上下台";
+constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
 
 const QString& searchStyleSheet()
 {
@@ -69,6 +84,29 @@ QString scrollBarStyle(Qt::Orientation orientation, const QString& trackMargin)
                           "{background: transparent; border: none;}")
         .arg(o, trackMargin.isEmpty() ? QString() : QStringLiteral(" margin: ") + trackMargin + ';',
              handleSize);
+}
+
+// The client's user settings as they are now; null without a class.
+std::shared_ptr<CommandUserSettings> userSettings()
+{
+    const QPointer<Model> model = Model::getInstance();
+    return model ? model->getCommandUserSettings() : nullptr;
+}
+
+// One of two opposite per-member commands, when the client can take it.
+template<class... Params, class... Args>
+void sendEither(bool first, void (CommandUserSettings::*firstCommand)(Params...),
+                void (CommandUserSettings::*secondCommand)(Params...), Args... args)
+{
+    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+        ((*settings).*(first ? firstCommand : secondCommand))(args...);
+}
+
+bool hasShownPrivateChatFirstTip()
+{
+    return ZeqUserSettings::instance()
+        ->getUserSettings(QString::fromLatin1(kFirstTipKey), false)
+        .toBool();
 }
 
 QString tabText(const char* textId, const QAbstractItemModel& model)
@@ -670,32 +708,257 @@ bool RosterWidget::classroomScreenSharing() const
 }
 
 // ---- Commands and enable rules ------------------------------------------------
-// Wired already; what each sends comes with the per-member commands.
 
-void RosterWidget::requestChangeStage(qulonglong /*uid*/, bool /*up*/) { }
+void RosterWidget::requestChangeStage(qulonglong uid, bool up)
+{
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return;
+    // A shared screen covers the stage: show the stage area first and let it
+    // settle before the member moves.
+    if (model->getScreenShareFlag() && classroomScreenSharing() && !classroomRegionAShown()) {
+        if (CommandClassroomState* state = model->getCommandClassroomState())
+            state->setStageAreaVisible(true);
+        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call setStageAreaVisible" << uid;
+        QTimer::singleShot(kStageAreaSettleMs, this, [this, uid, up] {
+            QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call upstage" << uid;
+            sendUpStage(uid, up);
+        });
+        return;
+    }
+    sendUpStage(uid, up);
+}
 
-void RosterWidget::requestChangeAuth(qulonglong /*uid*/, bool /*on*/) { }
+void RosterWidget::sendUpStage(qulonglong uid, bool up)
+{
+    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    if (!settings)
+        return;
+    settings->upStage(uid, up);
+    if (up)
+        settings->trackUpStage(QString::fromUtf8(kStageSource));
+}
 
-void RosterWidget::requestChangeMute(qulonglong /*uid*/, bool /*on*/) { }
+void RosterWidget::requestChangeAuth(qulonglong uid, bool on)
+{
+    sendEither(on, &CommandUserSettings::authorize, &CommandUserSettings::deauthorize, uid);
+}
 
-void RosterWidget::requestChangeAward(qulonglong /*uid*/, bool /*increase*/) { }
+void RosterWidget::requestChangeMute(qulonglong uid, bool on)
+{
+    // The tables ask for "on" when the microphone is muted now.
+    sendEither(on, &CommandUserSettings::unmute, &CommandUserSettings::mute, uid);
+}
 
-void RosterWidget::requestChangeChat(qulonglong /*uid*/, bool /*canChat*/) { }
+void RosterWidget::requestChangeChat(qulonglong uid, bool canChat)
+{
+    sendEither(canChat, &CommandUserSettings::undoSilence, &CommandUserSettings::silence, uid,
+               quint64(0), 0u, 0);
+}
 
-void RosterWidget::onStartPrivateChat(qulonglong /*uid*/) { }
+void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
+{
+    // Per member, on the client's clock: a double click awards once, quick
+    // clicks on two members award both.
+    const QDateTime last = m_lastAwardTime.value(uid);
+    const QDateTime now = ZeqTime::getDateTime();
+    const qint64 interval = last.isValid() ? last.msecsTo(now) : 0;
+    if (interval > 0 && interval < kAwardGuardMs) {
+        const QLocale c = QLocale::c();
+        const QString format = QStringLiteral("hh:mm:ss.zzz");
+        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning().noquote()
+            << "click award too fast, last click at" << c.toString(last, format)
+            << "now:" << c.toString(now, format) << "interval:" << interval;
+        return;
+    }
+    const QPointer<Model> model = Model::getInstance();
+    if (!model) {
+        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "null";
+        return;
+    }
+    // Without the class state the kind of class, and so the award's
+    // bookkeeping, is unknown.
+    const CommandClassroomState* state = model->getCommandClassroomState();
+    if (!state)
+        return;
+    if (state->isOnlineDoubleTeacherClass()) {
+        const QPointer<AwardDataNew> awards = AwardDataNew::getInstance();
+        if (!awards)
+            return;
+        if (increase)
+            awards->award(uid, 0);
+        else
+            awards->punish(uid, 0);
+    } else {
+        const QPointer<AwardData> awards = AwardData::getInstance();
+        if (!awards)
+            return;
+        if (increase)
+            awards->award(uid);
+        else
+            awards->punish(uid);
+    }
+    m_lastAwardTime.insert(uid, now);
+}
 
-void RosterWidget::onShowPrivateChatDisableTip() { }
+void RosterWidget::onStartPrivateChat(qulonglong uid)
+{
+    if (hasShownPrivateChatFirstTip()) {
+        sendPrivateChat(uid);
+        return;
+    }
+    // Asked once the click is over, as the kick-out dialog is.
+    QTimer::singleShot(0, this, [this, uid] { askFirstPrivateChat(uid); });
+}
 
-void RosterWidget::requestKickout(qulonglong /*uid*/) { }
+void RosterWidget::askFirstPrivateChat(qulonglong uid)
+{
+    // A second click may have waited behind the first question.
+    if (hasShownPrivateChatFirstTip()) {
+        sendPrivateChat(uid);
+        return;
+    }
+    const QPointer<RosterWidget> self(this);
+    const ZeqMessageBox::StandardButton answer
+        = ThemeMessageBox<0>::question(this, ZeqUtils::getMessageBoxTitle(QMessageBox::Question),
+                                       qtTrId("ID_PrivateChat_FirstTip"),
+                                       ZeqMessageBox::Yes | ZeqMessageBox::No, ZeqMessageBox::Yes);
+    // Asked once per user, whatever the answer.
+    ZeqUserSettings::instance()->setUserSettings(QString::fromLatin1(kFirstTipKey), true);
+    if (self && answer == ZeqMessageBox::Yes)
+        self->sendPrivateChat(uid);
+}
 
-void RosterWidget::onKickoutEnabledChanged() { }
+void RosterWidget::sendPrivateChat(qulonglong uid)
+{
+    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+        settings->privateChat(uid);
+}
 
-void RosterWidget::onPrivateChatEnabledChanged() { }
+void RosterWidget::onShowPrivateChatDisableTip()
+{
+    const QPointer<Model> model = Model::getInstance();
+    const CommandClassroomState* state = model ? model->getCommandClassroomState() : nullptr;
+    if (!state)
+        return;
+    // One tip, told again on every click; it deletes itself when it hides.
+    if (!m_privateChatTip) {
+        auto* tip = new BalloonTipInRoom(this);
+        tip->setTopmost();
+        if (model->isTabletClass()) {
+            // Under the finger that touched the cell.
+            tip->setPositionFunction(
+                [tip] { tip->move(QCursor::pos() - QPoint(tip->width() / 2, tip->height() / 2)); });
+        }
+        m_privateChatTip = tip;
+    }
+    const QString text = state->getOnStageUpperLimite() == 0
+        ? qtTrId("ID_PrivateChat_1V0NotSupport")
+        : qtTrId("ID_PrivateChat_CanNotStartWhenInDiscussing");
+    m_privateChatTip->setText(text, Qt::PlainText, false);
+    m_privateChatTip->show();
+}
 
-void RosterWidget::slotEnablePrivateChat() { }
+void RosterWidget::requestKickout(qulonglong uid)
+{
+    // The dialog runs its own loop, in which the window may close or its
+    // classroom go; opened from the click itself it would take the table
+    // that is still handling the click with it.
+    QTimer::singleShot(0, this, [this, uid] { runKickoutDialog(uid); });
+}
 
-void RosterWidget::track(const QString& /*buttonName*/) { }
+void RosterWidget::runKickoutDialog(qulonglong uid)
+{
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return;
+    const QPointer<RosterWidget> self(this);
+    const QPointer<OutMessageBox> dialog
+        = new OutMessageBox(qtTrId("ID_roster_SystemTip"), model->getEndTime(), this);
+    const int result = dialog->exec();
+    if (!self || !dialog)
+        return;
+    const int minutes = dialog->minutes();
+    delete dialog.data();
+    if (result != QDialog::Accepted)
+        return;
+    // The member captured when the dialog opened; the client's objects as
+    // they are now.
+    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+        settings->kickoutUser(uid, minutes * 60);
+}
 
-void RosterWidget::updateUpStageEnableState() { }
+void RosterWidget::track(const QString& buttonName)
+{
+    QMap<QString, QVariant> params;
+    if (const QPointer<Model> model = Model::getInstance()) {
+        model->getCommonTrackParams(params);
+        params.insert(QStringLiteral("group_id"), int(model->getGroupId(0)));
+    }
+    params.insert(QStringLiteral("button_name"), buttonName);
+    ZeqTrack::instance()->track(QStringLiteral("RosterToUse"), params);
+}
 
-void RosterWidget::updateAwardEnableState() { }
+void RosterWidget::updateUpStageEnableState()
+{
+    ui->teacherWidget->updateButtonsEnabled();
+    const QPointer<Model> model = Model::getInstance();
+    const bool flag = model && model->getScreenShareFlag();
+    const bool a = classroomRegionAShown();
+    const bool b = classroomRegionBShown();
+    const bool sharing = classroomScreenSharing();
+    const bool ability = classroomHasAbility();
+    // With the flag set a shared screen takes the stage over: the cells keep
+    // what they had.
+    if (flag && sharing)
+        return;
+    const bool enable = flag ? a || (b && ability) : a || (b && !sharing && ability);
+    m_assTeaModel->enableUpStage(enable);
+    m_studentModel->enableUpStage(enable);
+    repaintTables();
+}
+
+void RosterWidget::updateAwardEnableState()
+{
+    m_studentModel->enableAward(classroomRegionBShown());
+    repaintTables();
+}
+
+void RosterWidget::slotEnablePrivateChat()
+{
+    bool enable = true;
+    if (m_classroom && m_classroom->screenSharing()) {
+        enable = false;
+    } else if (const QPointer<Model> model = Model::getInstance()) {
+        const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
+        const CommandClassroomState* state = model->getCommandClassroomState();
+        if ((group && group->getCurrentState() == kDiscussing)
+            || (state && state->getOnStageUpperLimite() == 0))
+            enable = false;
+    }
+    m_studentModel->enablePrivateChat(enable);
+    repaintTables();
+}
+
+void RosterWidget::onPrivateChatEnabledChanged()
+{
+    const QPointer<Model> model = Model::getInstance();
+    ui->tableView->setColumnHidden(kPrivateChatColumn, !(model && model->isTeacherLike(0)));
+}
+
+void RosterWidget::onKickoutEnabledChanged()
+{
+    // The school decides whether its teachers may remove students at all.
+    const QPointer<Model> model = Model::getInstance();
+    const Organization* organization = model ? model->getOrganization() : nullptr;
+    const bool shown
+        = model && model->isTeacherLike(0) && organization && organization->kickoutStudentEnabled();
+    ui->tableView->setColumnHidden(kKickoutColumn, !shown);
+}
+
+void RosterWidget::repaintTables()
+{
+    // The cells' enabled look follows the flags at once.
+    ui->tableView->viewport()->update();
+    ui->tableView_2->viewport()->update();
+}

@@ -8,10 +8,12 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QPointer>
 #include <QVector>
 
 #include <memory>
 
+class BalloonTipInRoom;
 class ClassroomInterface;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
@@ -109,6 +111,12 @@ private:
     void updateStudentTabText();
     void updateAssTeaTabText();
 
+    void sendUpStage(qulonglong uid, bool up);
+    void askFirstPrivateChat(qulonglong uid);
+    void sendPrivateChat(qulonglong uid);
+    void runKickoutDialog(qulonglong uid);
+    void repaintTables();
+
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
     QMap<qulonglong, QDateTime> m_lastAwardTime;
@@ -123,4 +131,5 @@ private:
     QLabel* m_assTeaEmptyLogo = nullptr;
     QLabel* m_assTeaEmptyText = nullptr;
     QTimer* m_reloadTimer = nullptr;
+    QPointer<BalloonTipInRoom> m_privateChatTip;
 };

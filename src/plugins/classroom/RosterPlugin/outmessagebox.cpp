@@ -1,0 +1,89 @@
+#include "outmessagebox.h"
+
+#include "ui_outmessagebox.h"
+#include "zeqtime.h"
+
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kMaxMinutes = 6000;
+constexpr int kStartMinutes = 5;
+
+const QString& tickTemplate()
+{
+    static const QString html = QStringLiteral(
+        "<html><head/><body><p><span style='font-size:12px; color:#009265;'>%1</span>"
+        "<span style='font-size:12px; color:#b0b0b0;'> %2</span></p></body></html>");
+    return html;
+}
+
+} // namespace
+
+OutMessageBox::OutMessageBox(const QString& title, qint64 classEndSecs, QWidget* parent)
+    : ZeqCustomNormalDialog(ZeqCustomNormalDialog::Content, parent, Qt::WindowFlags(), nullptr,
+                            false)
+    , ui(std::make_unique<Ui::OutMessageBox>())
+{
+    auto* form = new QWidget;
+    ui->setupUi(form);
+    setCenterWidget(form, true);
+
+    // The form brings its own title bar.
+    ui->titleLabel->setText(qtTrId("ID_SystemTip"));
+    setTitleVisible(false);
+    setTitleText(title);
+
+    ui->horizontalSlider->setMinimum(0);
+    ui->horizontalSlider->setMaximum(minutesLeft(classEndSecs, ZeqTime::getSecsSinceEpoch()));
+
+    ui->buttonBox->layout()->setSpacing(24);
+    QPushButton* const ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+    QPushButton* const cancel = ui->buttonBox->button(QDialogButtonBox::Cancel);
+    ok->setText(qtTrId("ID_ok"));
+    ok->setDefault(true);
+    ok->setFocus();
+    cancel->setText(qtTrId("ID_cancel"));
+
+    connect(ui->horizontalSlider, &QSlider::valueChanged, this, &OutMessageBox::onValueChanged);
+    // The slider holds 5 within its range; the text must match the position
+    // shown even when setting it changed nothing.
+    ui->horizontalSlider->setValue(kStartMinutes);
+    onValueChanged(ui->horizontalSlider->value());
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+OutMessageBox::~OutMessageBox() = default;
+
+int OutMessageBox::minutesLeft(qint64 classEndSecs, qint64 nowSecs)
+{
+    if (classEndSecs <= nowSecs)
+        return 0;
+    // The difference of any two 64-bit times fits unsigned; the bound comes
+    // before the narrowing, so a garbage end time gives the bound.
+    const quint64 secondsLeft = quint64(classEndSecs) - quint64(nowSecs);
+    return int(qMin<quint64>(secondsLeft / 60, kMaxMinutes));
+}
+
+void OutMessageBox::onValueChanged(int nSlider)
+{
+    QString amount;
+    QString meaning;
+    if (nSlider == ui->horizontalSlider->minimum()) {
+        m_minutes = 0;
+        meaning = qtTrId("ID_OutMessageBox_RemoveClassroomOnlyOnce");
+    } else if (nSlider == ui->horizontalSlider->maximum()) {
+        m_minutes = -1;
+        meaning = qtTrId("ID_OutMessageBox_NotAllowedReEnter");
+    } else {
+        m_minutes = nSlider;
+        amount = qtTrId("ID_OutMessageBox_minute", nSlider);
+        meaning = qtTrId("ID_OutMessageBox_AfterReEnter");
+    }
+    ui->label_tick->setText(tickTemplate().arg(amount, meaning));
+}

@@ -1,0 +1,911 @@
+#include "clientsim.h"
+#include "outmessagebox.h"
+#include "rosterdatarole.h"
+#include "rosterperson.h"
+#include "rostertableview.h"
+#include "rosterwidget.h"
+#include "simclassroomwindow.h"
+#include "simwidgets.h"
+#include "zequtils.h"
+
+#include "balloontipinroom.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSortFilterProxyModel>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using Roster::Person;
+using SetUp = std::function<void()>;
+Q_DECLARE_METATYPE(SetUp)
+class tst_RosterWidgetCommands;
+// What happens while a modal question or dialog of the roster is open.
+using ModalAct = std::function<void(tst_RosterWidgetCommands*, QWidget* modal)>;
+Q_DECLARE_METATYPE(ModalAct)
+
+namespace {
+
+constexpr auto kFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
+
+// The local teacher, one assistant, two online students and an offline one.
+constexpr quint64 kTeacher = 1;
+constexpr quint64 kAssistant = 2;
+constexpr quint64 kAnn = 10;
+constexpr quint64 kBob = 11;
+constexpr quint64 kCyd = 12; // offline
+
+// Columns of the students' table.
+constexpr int kStage = 1;
+constexpr int kAuth = 2;
+constexpr int kChat = 3;
+constexpr int kMic = 4;
+constexpr int kAward = 6;
+constexpr int kPrivateChat = 8;
+constexpr int kKickout = 9;
+
+const QString s_stageSource = QStringLiteral("花名册上下台");
+const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
+const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+
+void addClass()
+{
+    ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
+    ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
+    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
+    ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
+    ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
+    ClientSim::setLocalUser(kTeacher);
+}
+
+// "Class::method(arg, arg)" for every command but the tracking events.
+QStringList sentCommands()
+{
+    QStringList lines;
+    for (const LoggedCommand& command : ClientSim::commands()) {
+        if (command.name == QLatin1String("ZeqTrack::track")
+            || command.name.startsWith(QLatin1String("ZeqUserSettings::"))
+            || command.name.startsWith(QLatin1String("BalloonTipInRoom::")))
+            continue;
+        QStringList args;
+        for (const QVariant& arg : command.arguments)
+            args << arg.toString();
+        lines << command.name + '(' + args.join(QLatin1String(", ")) + ')';
+    }
+    return lines;
+}
+
+QStringList trackedButtons()
+{
+    QStringList names;
+    for (const LoggedCommand& event : ClientSim::trackEvents())
+        names << event.arguments.at(1).toMap().value(QStringLiteral("button_name")).toString();
+    return names;
+}
+
+QString cmd(const char* name, const QStringList& args)
+{
+    return QLatin1String(name) + '(' + args.join(QLatin1String(", ")) + ')';
+}
+
+QString uidText(quint64 uid)
+{
+    return QString::number(uid);
+}
+
+// Calls act with the application's modal widget once it is up, unless the
+// context goes first; gives up after five seconds.
+void whenModal(QObject* context, std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer(context);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            act(modal);
+        } else if (++*tries > 500) {
+            poll->deleteLater();
+            poll->stop();
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class tst_RosterWidgetCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clickSendsCommand_data();
+    void clickSendsCommand();
+    void stageDeferredWhileScreenShared_data();
+    void stageDeferredWhileScreenShared();
+    void deferredStageDroppedWithWindow();
+    void awardGuard_data();
+    void awardGuard();
+    void awardKinds_data();
+    void awardKinds();
+    void privateChatAskedOnce_data();
+    void privateChatAskedOnce();
+    void privateChatDisabledTip_data();
+    void privateChatDisabledTip();
+    void kickout_data();
+    void kickout();
+    void modalOutlivedByNothing_data();
+    void modalOutlivedByNothing();
+    void tracking_data();
+    void tracking();
+    void upStageEnableRule_data();
+    void upStageEnableRule();
+    void awardEnableRule();
+    void privateChatEnableRule_data();
+    void privateChatEnableRule();
+    void privateChatFollowsClass();
+    void actionColumns_data();
+    void actionColumns();
+    void missingClientObjects_data();
+    void missingClientObjects();
+
+private:
+    RosterWidget* makeWindow();
+    RosterTableView* students() const { return table("tableView"); }
+    RosterTableView* coTeachers() const { return table("tableView_2"); }
+    RosterTableView* table(const char* name) const
+    {
+        auto* view = m_window->findChild<RosterTableView*>(QLatin1String(name));
+        if (!view)
+            qFatal("The window has no %s", name);
+        return view;
+    }
+    QModelIndex cell(RosterTableView* view, quint64 uid, int column) const;
+    bool actionable(RosterTableView* view, quint64 uid, int column) const
+    {
+        return cell(view, uid, column).data(EnabledRole).toBool();
+    }
+    void click(RosterTableView* view, quint64 uid, int column);
+    void clickStudent(quint64 uid, int column) { click(students(), uid, column); }
+
+    QTranslator m_translator;
+    std::unique_ptr<SimClassroomWindow> m_classroom;
+    QPointer<RosterWidget> m_window;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+};
+
+void tst_RosterWidgetCommands::initTestCase()
+{
+    QVERIFY(m_translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void tst_RosterWidgetCommands::init()
+{
+    ClientSim::reset();
+    addClass();
+    m_classroom = std::make_unique<SimClassroomWindow>();
+}
+
+void tst_RosterWidgetCommands::cleanup()
+{
+    m_testers.clear();
+    delete m_window;
+    m_classroom.reset();
+}
+
+RosterWidget* tst_RosterWidgetCommands::makeWindow()
+{
+    m_window = new RosterWidget(m_classroom.get());
+    for (RosterTableView* view : {students(), coTeachers()}) {
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
+        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(proxy, kFatal));
+        m_testers.push_back(
+            std::make_unique<QAbstractItemModelTester>(proxy->sourceModel(), kFatal));
+    }
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        qFatal("The roster did not show");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ClientSim::clearCommands();
+    return m_window;
+}
+
+QModelIndex tst_RosterWidgetCommands::cell(RosterTableView* view, quint64 uid, int column) const
+{
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
+        if (qvariant_cast<Person>(index.data(PersonRole)).uid == uid)
+            return index;
+    }
+    qFatal("No row for member %llu", static_cast<unsigned long long>(uid));
+    return {};
+}
+
+void tst_RosterWidgetCommands::click(RosterTableView* view, quint64 uid, int column)
+{
+    const QModelIndex index = cell(view, uid, column);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void tst_RosterWidgetCommands::clickSendsCommand_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("coTeacherTable");
+    QTest::addColumn<quint64>("uid");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("button");
+
+    const QString ann = uidText(kAnn);
+    const auto upStage = [](quint64 uid, bool up) {
+        return cmd("CommandUserSettings::upStage",
+                   {uidText(uid), up ? QStringLiteral("true") : QStringLiteral("false")});
+    };
+    const QString source = cmd("CommandUserSettings::trackUpStage", {s_stageSource});
+    const QStringList nothing {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+
+    QTest::newRow("onto the stage: with its source")
+        << SetUp([] {}) << false << kAnn << kStage << QStringList {upStage(kAnn, true), source}
+        << QStringLiteral("学生上下台");
+    QTest::newRow("off the stage: no source")
+        << SetUp([] { ClientSim::setOnStage(kAnn, true); }) << false << kAnn << kStage
+        << QStringList {upStage(kAnn, false)} << QStringLiteral("学生上下台");
+    QTest::newRow("a co-teacher onto the stage")
+        << SetUp([] {}) << true << kAssistant << 1
+        << QStringList {upStage(kAssistant, true), source} << QStringLiteral("联席教师上下台");
+    QTest::newRow("authorise") << SetUp([] {}) << false << kAnn << kAuth
+                               << QStringList {cmd("CommandUserSettings::authorize", {ann})}
+                               << QStringLiteral("学生授权");
+    QTest::newRow("deauthorise") << SetUp([] { ClientSim::setAuthorized(kAnn, true); }) << false
+                                 << kAnn << kAuth
+                                 << QStringList {cmd("CommandUserSettings::deauthorize", {ann})}
+                                 << QStringLiteral("学生授权");
+    QTest::newRow("ban chat") << SetUp([] {}) << false << kAnn << kChat
+                              << QStringList {cmd("CommandUserSettings::silence",
+                                                  QStringList {ann} + nothing)}
+                              << QStringLiteral("学生禁言");
+    QTest::newRow("allow chat") << SetUp([] { ClientSim::setSilent(kAnn, true); }) << false << kAnn
+                                << kChat
+                                << QStringList {cmd("CommandUserSettings::undoSilence",
+                                                    QStringList {ann} + nothing)}
+                                << QStringLiteral("学生禁言");
+    QTest::newRow("mute an open microphone")
+        << SetUp([] { ClientSim::setOnStage(kAnn, true); }) << false << kAnn << kMic
+        << QStringList {cmd("CommandUserSettings::mute", {ann})}
+        << QStringLiteral("学生麦克风开关");
+    QTest::newRow("unmute a muted one") << SetUp([] {
+        ClientSim::setOnStage(kAnn, true);
+        ClientSim::setMuted(kAnn, true);
+    }) << false << kAnn << kMic << QStringList {cmd("CommandUserSettings::unmute", {ann})}
+                                        << QStringLiteral("学生麦克风开关");
+    QTest::newRow("award an online student")
+        << SetUp([] {}) << false << kAnn << kAward << QStringList {cmd("AwardData::award", {ann})}
+        << QStringLiteral("奖励在线学生");
+    QTest::newRow("award an offline student")
+        << SetUp([] {}) << false << kCyd << kAward
+        << QStringList {cmd("AwardData::award", {uidText(kCyd)})} << QStringLiteral("奖励离线学生");
+    QTest::newRow("private chat, asked before")
+        << SetUp([] { ClientSim::setUserSetting(s_firstTipKey, true); }) << false << kAnn
+        << kPrivateChat << QStringList {cmd("CommandUserSettings::privateChat", {ann})}
+        << QStringLiteral("私聊");
+}
+
+void tst_RosterWidgetCommands::clickSendsCommand()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, coTeacherTable);
+    QFETCH(quint64, uid);
+    QFETCH(int, column);
+    QFETCH(QStringList, commands);
+    QFETCH(QString, button);
+
+    setUp();
+    makeWindow();
+    click(coTeacherTable ? coTeachers() : students(), uid, column);
+    QCOMPARE(sentCommands(), commands);
+    QCOMPARE(trackedButtons(), QStringList {button});
+}
+
+void tst_RosterWidgetCommands::stageDeferredWhileScreenShared_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("onto the stage") << true;
+    QTest::newRow("off the stage") << false;
+}
+
+void tst_RosterWidgetCommands::stageDeferredWhileScreenShared()
+{
+    QFETCH(bool, up);
+    ClientSim::setOnStage(kAnn, !up);
+    ClientSim::setScreenShareFlag(true);
+    m_classroom->bindToEngine(false);
+    m_classroom->setScreenSharing(true);
+    m_classroom->setRegionAShown(false);
+    makeWindow();
+
+    // The stage area shows first; the move follows once it has settled.
+    const QString ann = uidText(kAnn);
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call setStageAreaVisible ") + ann));
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call upstage ") + ann));
+    clickStudent(kAnn, kStage);
+    const QString shown = cmd("CommandClassroomState::setStageAreaVisible", {"true"});
+    QCOMPARE(sentCommands(), QStringList {shown});
+    QStringList expected {shown, cmd("CommandUserSettings::upStage", {ann, up ? "true" : "false"})};
+    if (up)
+        expected << cmd("CommandUserSettings::trackUpStage", {s_stageSource});
+    QTRY_COMPARE(sentCommands(), expected);
+
+    // With region A shown the move goes at once.
+    m_classroom->setRegionAShown(true);
+    ClientSim::clearCommands();
+    clickStudent(kBob, kStage);
+    QCOMPARE(sentCommands(),
+             QStringList({cmd("CommandUserSettings::upStage", {uidText(kBob), "true"}),
+                          cmd("CommandUserSettings::trackUpStage", {s_stageSource})}));
+}
+
+void tst_RosterWidgetCommands::deferredStageDroppedWithWindow()
+{
+    ClientSim::setScreenShareFlag(true);
+    m_classroom->bindToEngine(false);
+    m_classroom->setScreenSharing(true);
+    m_classroom->setRegionAShown(false);
+    makeWindow();
+    clickStudent(kAnn, kStage);
+    delete m_window;
+    QTest::qWait(50);
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
+}
+
+void tst_RosterWidgetCommands::awardGuard_data()
+{
+    QTest::addColumn<qint64>("gapMs");
+    QTest::addColumn<quint64>("second");
+    QTest::addColumn<int>("awards");
+
+    QTest::newRow("the same member 100 ms later: once") << qint64(100) << kAnn << 1;
+    QTest::newRow("the same member 250 ms later: twice") << qint64(250) << kAnn << 2;
+    QTest::newRow("the same member 300 ms later: twice") << qint64(300) << kAnn << 2;
+    QTest::newRow("another member 100 ms later: both") << qint64(100) << kBob << 2;
+    QTest::newRow("a clock set back: no guard") << qint64(-100) << kAnn << 2;
+}
+
+void tst_RosterWidgetCommands::awardGuard()
+{
+    QFETCH(qint64, gapMs);
+    QFETCH(quint64, second);
+    QFETCH(int, awards);
+
+    ClientSim::clock().setNow(s_now);
+    makeWindow();
+    // Straight from the table's signal: the table's own guard runs on real time.
+    emit students()->awardChanged(kAnn, true);
+    ClientSim::clock().advance(gapMs);
+    if (awards == 1) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "click award too fast, last click at 10:00:00.000 now: 10:00:00.100 "
+                             "interval: 100");
+    }
+    emit students()->awardChanged(second, true);
+    QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award")), awards);
+
+    // A refused click leaves the guard at the accepted one.
+    if (awards == 1) {
+        ClientSim::clock().advance(150);
+        emit students()->awardChanged(kAnn, true);
+        QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award")), 2);
+    }
+}
+
+void tst_RosterWidgetCommands::awardKinds_data()
+{
+    QTest::addColumn<bool>("onlineDoubleTeacher");
+    QTest::addColumn<bool>("increase");
+    QTest::addColumn<QString>("command");
+
+    const QString ann = uidText(kAnn);
+    QTest::newRow("award") << false << true << cmd("AwardData::award", {ann});
+    QTest::newRow("penalty") << false << false << cmd("AwardData::punish", {ann});
+    QTest::newRow("online double-teacher award")
+        << true << true << cmd("AwardDataNew::award", {ann, "0"});
+    QTest::newRow("online double-teacher penalty")
+        << true << false << cmd("AwardDataNew::punish", {ann, "0"});
+}
+
+void tst_RosterWidgetCommands::awardKinds()
+{
+    QFETCH(bool, onlineDoubleTeacher);
+    QFETCH(bool, increase);
+    QFETCH(QString, command);
+
+    ClientSim::setOnlineDoubleTeacherClass(onlineDoubleTeacher);
+    makeWindow();
+    emit students()->awardChanged(kAnn, increase);
+    QCOMPARE(sentCommands(), QStringList {command});
+}
+
+void tst_RosterWidgetCommands::privateChatAskedOnce_data()
+{
+    QTest::addColumn<ZeqMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("chatsAfterQuestion");
+
+    QTest::newRow("answered yes") << ZeqMessageBox::Yes << 1;
+    QTest::newRow("answered no") << ZeqMessageBox::No << 0;
+}
+
+void tst_RosterWidgetCommands::privateChatAskedOnce()
+{
+    QFETCH(ZeqMessageBox::StandardButton, answer);
+    QFETCH(int, chatsAfterQuestion);
+
+    makeWindow();
+    SimWidgets::queueMessageBoxAnswer(answer);
+    clickStudent(kAnn, kPrivateChat);
+    QTRY_COMPARE(SimWidgets::messageBoxes().size(), 1);
+    const SimWidgets::MessageBoxRecord box = SimWidgets::messageBoxes().at(0);
+    QCOMPARE(box.parent.data(), m_window.data());
+    QCOMPARE(box.theme, 0);
+    QCOMPARE(box.title, ZeqUtils::getMessageBoxTitle(QMessageBox::Question));
+    QCOMPARE(box.text, qtTrId("ID_PrivateChat_FirstTip"));
+    QCOMPARE(box.buttons, ZeqMessageBox::Yes | ZeqMessageBox::No);
+    QCOMPARE(box.defaultButton, ZeqMessageBox::Yes);
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::privateChat")),
+             chatsAfterQuestion);
+    QCOMPARE(ClientSim::userSetting(s_firstTipKey), QVariant(true));
+
+    // Whatever the first answer, the next chat starts without a question.
+    clickStudent(kBob, kPrivateChat);
+    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::privateChat")).arguments,
+             QVariantList {qulonglong(kBob)});
+    QCOMPARE(SimWidgets::messageBoxes().size(), 1);
+}
+
+void tst_RosterWidgetCommands::privateChatDisabledTip_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("tablet");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("no student may go on stage") << SetUp([] { ClientSim::setStageLimit(0); })
+                                                << false << qtTrId("ID_PrivateChat_1V0NotSupport");
+    QTest::newRow("a discussion in the groups")
+        << SetUp([] { ClientSim::setGroupState(2); }) << false
+        << qtTrId("ID_PrivateChat_CanNotStartWhenInDiscussing");
+    QTest::newRow("tablet: under the finger") << SetUp([] {
+        ClientSim::setStageLimit(0);
+        ClientSim::setTabletClass(true);
+    }) << true << qtTrId("ID_PrivateChat_1V0NotSupport");
+}
+
+void tst_RosterWidgetCommands::privateChatDisabledTip()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, tablet);
+    QFETCH(QString, text);
+
+    setUp();
+    makeWindow();
+    QVERIFY(!actionable(students(), kAnn, kPrivateChat));
+    clickStudent(kAnn, kPrivateChat);
+    clickStudent(kBob, kPrivateChat);
+
+    // One tip, told again.
+    const QVector<SimWidgets::TipRecord> shown = SimWidgets::shownTips();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(SimWidgets::liveTips().size(), 1);
+    BalloonTipInRoom* tip = shown.at(0).tip;
+    QVERIFY(tip);
+    QCOMPARE(shown.at(1).tip.data(), tip);
+    QCOMPARE(tip->parentWidget(), m_window.data());
+    QCOMPARE(shown.at(1).text, text);
+    QCOMPARE(tip->textFormat(), Qt::PlainText);
+    QVERIFY(!tip->wordWrap());
+    QVERIFY(tip->isTopmost());
+    QCOMPARE(tip->hasPositionFunction(), tablet);
+    if (tablet) {
+        const QRect placed = shown.at(1).geometry;
+        QCOMPARE(placed.topLeft(),
+                 QCursor::pos() - QPoint(placed.width() / 2, placed.height() / 2));
+    }
+    QCOMPARE(sentCommands(), QStringList());
+    QCOMPARE(trackedButtons(), QStringList());
+
+    // Once it has gone by itself, the next click brings a new one.
+    delete tip;
+    clickStudent(kAnn, kPrivateChat);
+    QCOMPARE(SimWidgets::liveTips().size(), 1);
+    QCOMPARE(SimWidgets::shownTips().size(), 3);
+}
+
+void tst_RosterWidgetCommands::kickout_data()
+{
+    QTest::addColumn<int>("position"); // -1: as it opened
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("seconds"); // what the command gets; 0 with reject: nothing
+
+    QTest::newRow("as it opens: 5 minutes") << -1 << true << 300;
+    QTest::newRow("the start: only once") << 0 << true << 0;
+    QTest::newRow("the end: never again") << 10 << true << -60;
+    QTest::newRow("in between") << 7 << true << 420;
+    QTest::newRow("cancelled: nothing") << 7 << false << 0;
+}
+
+void tst_RosterWidgetCommands::kickout()
+{
+    QFETCH(int, position);
+    QFETCH(bool, accept);
+    QFETCH(int, seconds);
+
+    ClientSim::clock().setNow(s_now);
+    ClientSim::setEndTime(quint32(s_now.toSecsSinceEpoch() + 10 * 60));
+    makeWindow();
+    QPointer<QDialog> seen;
+    bool kickoutDialog = false;
+    QString title;
+    SimWidgets::setDialogExecHook([&](QDialog* dialog) {
+        seen = dialog;
+        kickoutDialog = qobject_cast<OutMessageBox*>(dialog);
+        title = static_cast<ZeqCustomNormalDialog*>(dialog)->titleText();
+        auto* slider = dialog->findChild<QSlider*>();
+        if (position >= 0)
+            slider->setValue(position);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        return dialog->result();
+    });
+
+    clickStudent(kAnn, kKickout);
+    QCOMPARE(trackedButtons(), QStringList {QStringLiteral("移出学生")});
+    QTRY_COMPARE(SimWidgets::dialogExecCount(), 1);
+    QVERIFY(kickoutDialog);
+    QCOMPARE(title, qtTrId("ID_roster_SystemTip"));
+    QVERIFY(!seen); // gone with the request
+    const QVector<LoggedCommand> kickouts
+        = ClientSim::commandsNamed(QStringLiteral("CommandUserSettings::kickoutUser"));
+    if (accept) {
+        QCOMPARE(kickouts.size(), 1);
+        QCOMPARE(kickouts.at(0).arguments, QVariantList({qulonglong(kAnn), seconds}));
+    } else {
+        QCOMPARE(kickouts.size(), 0);
+    }
+}
+
+void tst_RosterWidgetCommands::modalOutlivedByNothing_data()
+{
+    using Act = ModalAct;
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<bool>("windowGoes");
+
+    const Act closeRoster = [](tst_RosterWidgetCommands* t, QWidget*) {
+        t->m_window->close();
+    };
+    const Act deleteRoster = [](tst_RosterWidgetCommands* t, QWidget*) {
+        delete t->m_window;
+    };
+    const Act dropClassroom = [](tst_RosterWidgetCommands* t, QWidget*) {
+        t->m_classroom.reset();
+    };
+    const Act deleteModal = [](tst_RosterWidgetCommands*, QWidget* modal) {
+        delete modal;
+    };
+    const struct
+    {
+        const char* name;
+        int column;
+        const char* command;
+    } requests[]
+        = {{"kick-out dialog", kKickout, "CommandUserSettings::kickoutUser"},
+           {"first private-chat question", kPrivateChat, "CommandUserSettings::privateChat"}};
+    for (const auto& r : requests) {
+        const QString command = QLatin1String(r.command);
+        QTest::addRow("%s open, the roster closes", r.name)
+            << r.column << command << closeRoster << true;
+        QTest::addRow("%s open, the roster is deleted", r.name)
+            << r.column << command << deleteRoster << true;
+        QTest::addRow("%s open, the classroom window goes", r.name)
+            << r.column << command << dropClassroom << true;
+        QTest::addRow("%s deleted while open", r.name)
+            << r.column << command << deleteModal << false;
+    }
+}
+
+// A real modal loop, opened by a real click: whatever goes while it runs,
+// nothing is sent and nothing touches what is gone.
+void tst_RosterWidgetCommands::modalOutlivedByNothing()
+{
+    using Act = ModalAct;
+    QFETCH(int, column);
+    QFETCH(QString, command);
+    QFETCH(Act, act);
+    QFETCH(bool, windowGoes);
+
+    ClientSim::setEndTime(quint32(QDateTime::currentSecsSinceEpoch() + 3600));
+    makeWindow();
+    QObject polls;
+    bool acted = false;
+    whenModal(&polls, [&](QWidget* modal) {
+        acted = true;
+        act(this, modal);
+        // Anything still modal now answers as a person would, and is sent.
+        whenModal(&polls, [](QWidget* still) {
+            if (auto* dialog = qobject_cast<QDialog*>(still))
+                dialog->accept();
+        });
+    });
+    clickStudent(kAnn, column);
+    QTRY_VERIFY_WITH_TIMEOUT(acted, 10000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(20);
+    if (windowGoes) {
+        QTRY_VERIFY(m_window.isNull());
+        m_testers.clear();
+    } else {
+        QVERIFY(m_window);
+    }
+    QCOMPARE(ClientSim::count(command), 0);
+}
+
+void tst_RosterWidgetCommands::tracking_data()
+{
+    QTest::addColumn<bool>("withModel");
+    QTest::newRow("with the class") << true;
+    QTest::newRow("without it: the button alone") << false;
+}
+
+void tst_RosterWidgetCommands::tracking()
+{
+    QFETCH(bool, withModel);
+    ClientSim::setCommonTrackParams({{QStringLiteral("class_id"), QStringLiteral("c-7")},
+                                     {QStringLiteral("user_id"), qulonglong(kTeacher)}});
+    ClientSim::setGroup(kTeacher, 3);
+    makeWindow();
+    if (!withModel)
+        ClientSim::destroyModel();
+
+    m_window->track(QStringLiteral("一键静音"));
+    const QVector<LoggedCommand> events = ClientSim::trackEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.at(0).arguments.at(0).toString(), QStringLiteral("RosterToUse"));
+    const QVariantMap params = events.at(0).arguments.at(1).toMap();
+    QVariantMap expected {{QStringLiteral("button_name"), QStringLiteral("一键静音")}};
+    if (withModel) {
+        expected.insert(QStringLiteral("class_id"), QStringLiteral("c-7"));
+        expected.insert(QStringLiteral("user_id"), qulonglong(kTeacher));
+        expected.insert(QStringLiteral("group_id"), 3);
+        QCOMPARE(params.value(QStringLiteral("group_id")).userType(), int(QMetaType::Int));
+    }
+    QCOMPARE(params, expected);
+}
+
+void tst_RosterWidgetCommands::upStageEnableRule_data()
+{
+    // F the engine's screen-share flag; the classroom's region A, region B,
+    // sharing S and ability 5 H, set in the order S, H, A, B after a start
+    // with both regions shown or both hidden.
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("regionsAtStart");
+    QTest::addColumn<bool>("a");
+    QTest::addColumn<bool>("b");
+    QTest::addColumn<bool>("s");
+    QTest::addColumn<bool>("h");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("no flag: region A") << false << true << true << false << false << false << true;
+    QTest::newRow("no flag: region B with the ability")
+        << false << false << false << true << false << true << true;
+    QTest::newRow("no flag: region B without the ability")
+        << false << true << false << true << false << false << false;
+    QTest::newRow("no flag: a shared screen bars region B")
+        << false << true << false << true << true << true << false;
+    QTest::newRow("no flag: region A while sharing")
+        << false << false << true << false << true << false << true;
+    QTest::newRow("no flag: nothing shown")
+        << false << true << false << false << false << true << false;
+    QTest::newRow("flag, no sharing: region B with the ability")
+        << true << false << false << true << false << true << true;
+    QTest::newRow("flag, no sharing: region B without the ability")
+        << true << true << false << true << false << false << false;
+    QTest::newRow("flag, no sharing: region A")
+        << true << false << true << false << false << false << true;
+    QTest::newRow("flag and sharing: hiding the regions leaves them on")
+        << true << true << false << false << true << false << true;
+    QTest::newRow("flag and sharing: showing the regions leaves them off")
+        << true << false << true << true << true << true << false;
+}
+
+void tst_RosterWidgetCommands::upStageEnableRule()
+{
+    QFETCH(bool, flag);
+    QFETCH(bool, regionsAtStart);
+    QFETCH(bool, a);
+    QFETCH(bool, b);
+    QFETCH(bool, s);
+    QFETCH(bool, h);
+    QFETCH(bool, enabled);
+
+    ClientSim::setScreenShareFlag(flag);
+    m_classroom->bindToEngine(false);
+    m_classroom->setRegionAShown(regionsAtStart);
+    m_classroom->setRegionBShown(regionsAtStart);
+    makeWindow();
+    QCOMPARE(actionable(students(), kAnn, kStage), regionsAtStart);
+
+    m_classroom->setScreenSharing(s);
+    m_classroom->setAbility(ClassroomInterface::VideoInRegionB, h);
+    m_classroom->setRegionAShown(a);
+    m_classroom->setRegionBShown(b);
+    QCOMPARE(actionable(students(), kAnn, kStage), enabled);
+    QCOMPARE(actionable(coTeachers(), kAssistant, 1), enabled);
+}
+
+void tst_RosterWidgetCommands::awardEnableRule()
+{
+    m_classroom->bindToEngine(false);
+    makeWindow();
+    QVERIFY(actionable(students(), kAnn, kAward));
+    QVERIFY(actionable(students(), kCyd, kAward));
+    m_classroom->setRegionBShown(false);
+    QVERIFY(!actionable(students(), kAnn, kAward));
+    QVERIFY(!actionable(students(), kCyd, kAward));
+    m_classroom->setRegionBShown(true);
+    QVERIFY(actionable(students(), kAnn, kAward));
+}
+
+void tst_RosterWidgetCommands::privateChatEnableRule_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("an ordinary class") << SetUp([] {}) << true;
+    QTest::newRow("groups, no discussion") << SetUp([] { ClientSim::setGroupState(1); }) << true;
+    QTest::newRow("a discussion") << SetUp([] { ClientSim::setGroupState(2); }) << false;
+    QTest::newRow("no one may go on stage") << SetUp([] { ClientSim::setStageLimit(0); }) << false;
+    QTest::newRow("a double-camera class: no private chat at all")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); }) << false;
+    QTest::newRow("no group commands")
+        << SetUp([] { ClientSim::setNullAccessor(ClientSim::Accessor::CommandGroup); }) << true;
+}
+
+void tst_RosterWidgetCommands::privateChatEnableRule()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, enabled);
+    setUp();
+    makeWindow();
+    QCOMPARE(this->actionable(students(), kAnn, kPrivateChat), enabled);
+}
+
+void tst_RosterWidgetCommands::privateChatFollowsClass()
+{
+    m_classroom->bindToEngine(false);
+    makeWindow();
+    QVERIFY(actionable(students(), kAnn, kPrivateChat));
+    m_classroom->setScreenSharing(true);
+    QVERIFY(!actionable(students(), kAnn, kPrivateChat));
+    m_classroom->setScreenSharing(false);
+    QVERIFY(actionable(students(), kAnn, kPrivateChat));
+
+    ClientSim::changeDiscussing(true);
+    ClientSim::flush();
+    QVERIFY(!actionable(students(), kAnn, kPrivateChat));
+    ClientSim::changeDiscussing(false);
+    ClientSim::flush();
+    QVERIFY(actionable(students(), kAnn, kPrivateChat));
+}
+
+void tst_RosterWidgetCommands::actionColumns_data()
+{
+    QTest::addColumn<quint64>("viewer");
+    QTest::addColumn<bool>("kickoutEnabled");
+    QTest::addColumn<bool>("privateChatShown");
+    QTest::addColumn<bool>("kickoutShown");
+
+    QTest::newRow("teacher, kick-out allowed") << kTeacher << true << true << true;
+    QTest::newRow("teacher, kick-out not allowed") << kTeacher << false << true << false;
+    QTest::newRow("assistant, kick-out allowed") << kAssistant << true << true << true;
+    QTest::newRow("student") << kBob << true << false << false;
+}
+
+void tst_RosterWidgetCommands::actionColumns()
+{
+    QFETCH(quint64, viewer);
+    QFETCH(bool, kickoutEnabled);
+    QFETCH(bool, privateChatShown);
+    QFETCH(bool, kickoutShown);
+
+    ClientSim::setLocalUser(viewer);
+    ClientSim::setKickoutEnabled(kickoutEnabled);
+    makeWindow();
+    QCOMPARE(!students()->isColumnHidden(kPrivateChat), privateChatShown);
+    QCOMPARE(!students()->isColumnHidden(kKickout), kickoutShown);
+
+    // The school's configuration may change during the class.
+    ClientSim::setKickoutEnabled(!kickoutEnabled);
+    ClientSim::emitClassroomConfigReady();
+    ClientSim::flush();
+    QCOMPARE(!students()->isColumnHidden(kKickout), privateChatShown && !kickoutEnabled);
+    QCOMPARE(!students()->isColumnHidden(kPrivateChat), privateChatShown);
+}
+
+void tst_RosterWidgetCommands::missingClientObjects_data()
+{
+    QTest::addColumn<SetUp>("remove");
+    QTest::addColumn<QStringList>("sent");
+
+    using A = ClientSim::Accessor;
+    const QString ann = uidText(kAnn);
+    const QString dialog
+        = cmd("ZeqCustomNormalDialog::exec", {qtTrId("ID_roster_SystemTip"), "2", "true"});
+    // Everything the requests below send but the award.
+    const QStringList allButAward {cmd("CommandUserSettings::upStage", {ann, "true"}),
+                                   cmd("CommandUserSettings::trackUpStage", {s_stageSource}),
+                                   cmd("CommandUserSettings::authorize", {ann}),
+                                   cmd("CommandUserSettings::unmute", {ann}),
+                                   cmd("CommandUserSettings::undoSilence", {ann, "0", "0", "0"}),
+                                   cmd("CommandUserSettings::privateChat", {ann}),
+                                   dialog,
+                                   cmd("CommandUserSettings::kickoutUser", {ann, "300"})};
+    QTest::newRow("no user settings")
+        << SetUp([] { ClientSim::setNullAccessor(A::CommandUserSettings); })
+        << QStringList {cmd("AwardData::award", {ann}), dialog};
+    QTest::newRow("no class state: the kind of award is unknown")
+        << SetUp([] { ClientSim::setNullAccessor(A::CommandClassroomState); }) << allButAward;
+    QTest::newRow("no award data") << SetUp(ClientSim::destroyAwardData) << allButAward;
+    QTest::newRow("no award data of double-teacher classes") << SetUp([] {
+        ClientSim::setOnlineDoubleTeacherClass(true);
+        ClientSim::destroyAwardDataNew();
+    }) << allButAward;
+    QTest::newRow("no model") << SetUp(ClientSim::destroyModel) << QStringList {};
+}
+
+// Every request reaches the window as the tables send it; what the client
+// cannot take is skipped, the rest still goes.
+void tst_RosterWidgetCommands::missingClientObjects()
+{
+    QFETCH(SetUp, remove);
+    QFETCH(QStringList, sent);
+
+    ClientSim::clock().setNow(s_now);
+    ClientSim::setEndTime(quint32(s_now.toSecsSinceEpoch() + 3600));
+    ClientSim::setUserSetting(s_firstTipKey, true);
+    makeWindow();
+    remove();
+    ClientSim::clearCommands();
+    SimWidgets::setDialogExecHook([](QDialog* dialog) {
+        dialog->accept();
+        return int(QDialog::Accepted);
+    });
+
+    RosterTableView* view = students();
+    emit view->stageChanged(kAnn, true);
+    emit view->authChanged(kAnn, true);
+    emit view->micChanged(kAnn, true);
+    emit view->canChatChanged(kAnn, true);
+    if (sent.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, "null");
+    emit view->awardChanged(kAnn, true);
+    emit view->startPrivateChat(kAnn);
+    emit view->showPrivateChatDisableTip();
+    emit view->kickout(kAnn);
+    QTest::qWait(20);
+    QCOMPARE(sentCommands(), sent);
+}
+
+QTEST_MAIN(tst_RosterWidgetCommands)
+#include "tst_rosterwidget_commands.moc"
