@@ -25,6 +25,7 @@
 #include "stagedata.h"
 #include "ui_rosterwidget.h"
 #include "zeqgesture.h"
+#include "zeqtrack.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -694,8 +695,20 @@ void RosterWidget::onPrivateChatEnabledChanged() { }
 
 void RosterWidget::slotEnablePrivateChat() { }
 
-void RosterWidget::track(const QString& /*buttonName*/) { }
+void RosterWidget::track(const QString& buttonName)
+{
+    QMap<QString, QVariant> params;
+    if (const QPointer<Model> model = Model::getInstance()) {
+        model->getCommonTrackParams(params);
+        params.insert(QStringLiteral("group_id"), int(model->getGroupId(0)));
+    }
+    params.insert(QStringLiteral("button_name"), buttonName);
+    ZeqTrack::instance()->track(QStringLiteral("RosterToUse"), params);
+}
 
-void RosterWidget::updateUpStageEnableState() { }
+void RosterWidget::updateUpStageEnableState()
+{
+    ui->teacherWidget->updateButtonsEnabled();
+}
 
 void RosterWidget::updateAwardEnableState() { }
