@@ -922,7 +922,9 @@ void RosterTeacherWidget::showNameTip(bool show)
         return;
     if (!m_nameTip) {
         m_nameTip = new BalloonTipInRoom(this);
-        m_nameTip->setStyleSheet(QStringLiteral("QLabel { background:transparent ;}"));
+        // Added to the tip's own look, which it keeps.
+        m_nameTip->setStyleSheet(m_nameTip->styleSheet()
+                                 + QStringLiteral("QLabel { background:transparent ;}"));
         m_nameTip->setMaximumWidth(kNameTipMaxWidth);
         m_nameTip->setTopmost();
         m_nameTip->disableAutoHide();
