@@ -24,8 +24,8 @@
         <translation>All</translation>
     </message>
     <message id="ID_Available_NonDisabled">
-        <source>Camera not disabled</source>
-        <translation>Camera not disabled</translation>
+        <source>Camera on</source>
+        <translation>Camera on</translation>
     </message>
     <message id="ID_Camera">
         <source>Camera</source>
@@ -255,16 +255,16 @@
         <translation>Mute All</translation>
     </message>
     <message id="ID_rosterteacher_OrderEvery">
-        <source>order, every</source>
-        <translation>order, every</translation>
+        <source>every</source>
+        <translation>every</translation>
     </message>
     <message id="ID_rosterteacher_PermissionSetting">
         <source>Permissions</source>
         <translation>Permissions</translation>
     </message>
     <message id="ID_rosterteacher_random">
-        <source>Random</source>
-        <translation>Random</translation>
+        <source>random</source>
+        <translation>random</translation>
     </message>
     <message id="ID_rosterteacher_ReplaceOnStage">
         <source>Replace Students on Stage</source>
@@ -279,16 +279,16 @@
         <translation>Award All on Stage</translation>
     </message>
     <message id="ID_rosterteacher_sequence">
-        <source>Sequence</source>
-        <translation>Sequence</translation>
+        <source>sequence</source>
+        <translation>sequence</translation>
     </message>
     <message id="ID_rosterteacher_Shift">
         <source>Rotate</source>
         <translation>Rotate</translation>
     </message>
     <message id="ID_rosterteacher_StudentsIn">
-        <source>students in</source>
-        <translation>students in</translation>
+        <source>in</source>
+        <translation>in</translation>
     </message>
     <message id="ID_rosterteacher_UnmuteAll">
         <source>Unmute All</source>
@@ -315,8 +315,8 @@
         <translation>Rotate students on stage</translation>
     </message>
     <message id="ID_seconds_once">
-        <source>seconds</source>
-        <translation>seconds</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message id="ID_Settings">
         <source>Settings</source>

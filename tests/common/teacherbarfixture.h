@@ -1,0 +1,177 @@
+#pragma once
+
+// The classic window around a whole-class bar, for the bar's tests; header
+// only, since it needs the product's headers, which only the tests that link
+// the product can see.
+
+#include "classroomconfig.h"
+#include "clientsim.h"
+#include "rostertableview.h"
+#include "rosterteacherwidget.h"
+#include "rosterwidget.h"
+#include "simclassroomwindow.h"
+
+#include <QAbstractItemModelTester>
+#include <QByteArray>
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <QTest>
+#include <QToolButton>
+#include <QTranslator>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+// The nine whole-class buttons by object name, in the bar's order.
+inline const QStringList& wholeClassButtons()
+{
+    static const QStringList names {
+        QStringLiteral("btnResetAll"),       QStringLiteral("btnMuteAll"),
+        QStringLiteral("btnDownStageAll"),   QStringLiteral("btnAuthorityAll"),
+        QStringLiteral("btnRewardAll"),      QStringLiteral("btnReplaceAll"),
+        QStringLiteral("btnMoveAll"),        QStringLiteral("btnAuthorizeByUpStage"),
+        QStringLiteral("btnDeauthorizeAll"),
+    };
+    return names;
+}
+
+// One logged value as a test writes it: ids and numbers plainly, flags as
+// true/false, lists in brackets, payloads in hex.
+inline QString loggedValue(const QVariant& value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::QByteArray:
+        return QStringLiteral("0x") + QString::fromLatin1(value.toByteArray().toHex());
+    case QMetaType::QVariantList: {
+        QStringList items;
+        for (const QVariant& item : value.toList())
+            items << loggedValue(item);
+        return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    default:
+        return value.toString();
+    }
+}
+
+// A command as "Class::method(arg,arg)"; a roster usage event as
+// "RosterToUse:button name".
+inline QString loggedText(const LoggedCommand& command)
+{
+    if (command.name == QLatin1String("ZeqTrack::track")) {
+        const QVariantMap params = command.arguments.value(1).toMap();
+        const QString event = command.arguments.value(0).toString();
+        if (event == QLatin1String("RosterToUse"))
+            return event + QLatin1Char(':')
+                + params.value(QStringLiteral("button_name")).toString();
+        return event;
+    }
+    QStringList arguments;
+    for (const QVariant& argument : command.arguments)
+        arguments << loggedValue(argument);
+    return command.name + QLatin1Char('(') + arguments.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// What the product sent since the last take, in order.
+inline QStringList takeLogged()
+{
+    QStringList texts;
+    for (const LoggedCommand& command : ClientSim::takeCommands())
+        texts << loggedText(command);
+    return texts;
+}
+
+// The parameters of every usage event of that name, in order.
+inline QVector<QVariantMap> trackedEvents(const QString& event)
+{
+    QVector<QVariantMap> events;
+    for (const LoggedCommand& command : ClientSim::trackEvents()) {
+        if (command.arguments.value(0).toString() == event)
+            events << command.arguments.value(1).toMap();
+    }
+    return events;
+}
+
+class TeacherBarFixture
+{
+public:
+    // The demo's English texts, as the window's tab texts need them.
+    static void installTranslator(QTranslator& translator)
+    {
+        if (!translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")))
+            qFatal("The English translation is not built");
+        QCoreApplication::installTranslator(&translator);
+    }
+
+    static constexpr quint64 kTeacher = 1;
+    static constexpr quint64 kAssistant = 2;
+
+    // The local teacher and an assistant; tests add the students they need.
+    static void addStaff()
+    {
+        ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
+        ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
+        ClientSim::setLocalUser(kTeacher);
+    }
+
+    // Every button off in the configuration: the right-hand panel holds only
+    // the carousel.
+    static void configureNoButtons()
+    {
+        for (const std::pair<QString, bool>* key :
+             {&ClassroomConfig::ButtonResetAll, &ClassroomConfig::ButtonMuteAll,
+              &ClassroomConfig::ButtonDownStageAll, &ClassroomConfig::ButtonAuthorityAll,
+              &ClassroomConfig::ButtonRewardAll, &ClassroomConfig::ButtonReplaceAll,
+              &ClassroomConfig::ButtonMoveAll, &ClassroomConfig::ButtonAuthorizeByUpStage,
+              &ClassroomConfig::ButtonDeauthorizeAll})
+            ClientSim::setConfig(key->first, false);
+    }
+
+    RosterTeacherWidget* build(bool show = false)
+    {
+        m_classroom = std::make_unique<SimClassroomWindow>();
+        m_window = new RosterWidget(m_classroom.get());
+        for (const char* name : {"tableView", "tableView_2"}) {
+            auto* view = m_window->findChild<RosterTableView*>(QLatin1String(name));
+            auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
+            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                proxy, QAbstractItemModelTester::FailureReportingMode::Fatal));
+            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
+                proxy->sourceModel(), QAbstractItemModelTester::FailureReportingMode::Fatal));
+        }
+        if (show) {
+            m_window->show();
+            if (!QTest::qWaitForWindowExposed(m_window))
+                qFatal("The roster window did not show");
+        }
+        return bar();
+    }
+
+    void destroy()
+    {
+        m_testers.clear();
+        delete m_window;
+        m_classroom.reset();
+    }
+
+    RosterWidget* window() const { return m_window; }
+    SimClassroomWindow* classroom() const { return m_classroom.get(); }
+    RosterTeacherWidget* bar() const { return m_window->findChild<RosterTeacherWidget*>(); }
+
+    template<class T>
+    T* child(const QString& name) const
+    {
+        T* found = bar()->findChild<T*>(name);
+        if (!found)
+            qFatal("The bar has no %s", qPrintable(name));
+        return found;
+    }
+    QToolButton* button(const QString& name) const { return child<QToolButton>(name); }
+
+private:
+    std::unique_ptr<SimClassroomWindow> m_classroom;
+    QPointer<RosterWidget> m_window;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+};

@@ -1,0 +1,346 @@
+#include "teacherbarfixture.h"
+
+#include "comboboxinroom.h"
+
+#include <QCheckBox>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <functional>
+
+using SetUp = std::function<void()>;
+using Action = std::function<void(const TeacherBarFixture&)>;
+Q_DECLARE_METATYPE(SetUp)
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+constexpr quint64 kAnn = 10;
+constexpr quint64 kLeader = 11;
+
+// The carousel as the engine holds it.
+struct Carousel
+{
+    bool playing = false;
+    bool cameraOnly = false;
+    bool sequence = false;
+    int seconds = 30;
+};
+
+SetUp engineHolds(Carousel c)
+{
+    return [c] {
+        ClientSim::setCarousel(c.playing, c.cameraOnly, c.sequence, c.seconds);
+    };
+}
+
+// Another client changes the carousel.
+void changeElsewhere(Carousel c)
+{
+    ClientSim::setCarousel(c.playing, c.cameraOnly, c.sequence, c.seconds);
+    ClientSim::emitTurnPlayChanged();
+    ClientSim::flush();
+}
+
+QCheckBox* turnCheckBox(const TeacherBarFixture& f)
+{
+    return f.child<QCheckBox>(QStringLiteral("turnCheckBox"));
+}
+ComboBoxInRoom* filterCombo(const TeacherBarFixture& f)
+{
+    return f.child<ComboBoxInRoom>(QStringLiteral("filterCombo"));
+}
+ComboBoxInRoom* methodCombo(const TeacherBarFixture& f)
+{
+    return f.child<ComboBoxInRoom>(QStringLiteral("methodCombo"));
+}
+QSpinBox* intervalSpin(const TeacherBarFixture& f)
+{
+    return f.child<QSpinBox>(QStringLiteral("intervalSpin"));
+}
+
+// The four controls as "playing,cameraOnly,sequence,seconds".
+QString controls(const TeacherBarFixture& f)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(loggedValue(turnCheckBox(f)->isChecked()),
+             loggedValue(filterCombo(f)->currentIndex() == 1),
+             loggedValue(methodCombo(f)->currentIndex() == 0))
+        .arg(intervalSpin(f)->value());
+}
+
+QStringList syncsSent()
+{
+    QStringList syncs;
+    for (const LoggedCommand& command :
+         ClientSim::commandsNamed(QStringLiteral("TurnPlayInfo::syncTurnPlayState")))
+        syncs << loggedText(command);
+    return syncs;
+}
+
+} // namespace
+
+class tst_RosterTeacherWidgetCarousel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TeacherBarFixture::installTranslator(m_translator); }
+    void init();
+    void cleanup();
+
+    void userChange_data();
+    void userChange();
+    void engineToControls_data();
+    void engineToControls();
+    void boundedIntervalIsNotWrittenBack_data();
+    void boundedIntervalIsNotWrittenBack();
+    void unavailableCarouselSwitchesOff_data();
+    void unavailableCarouselSwitchesOff();
+    void regionAShowsAgainWhilePlaying();
+
+private:
+    QTranslator m_translator;
+    TeacherBarFixture m_fixture;
+};
+
+void tst_RosterTeacherWidgetCarousel::init()
+{
+    ClientSim::reset();
+    TeacherBarFixture::addStaff();
+    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
+    MemberSpec leader = MemberSpec::student(kLeader, QStringLiteral("Lee"));
+    leader.leader = true;
+    ClientSim::addMember(leader);
+}
+
+void tst_RosterTeacherWidgetCarousel::cleanup()
+{
+    m_fixture.destroy();
+}
+
+void tst_RosterTeacherWidgetCarousel::userChange_data()
+{
+    QTest::addColumn<SetUp>("engine");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QStringList>("syncs");
+    QTest::addColumn<QString>("operation"); // "-": no event
+
+    const SetUp off = engineHolds({});
+    const SetUp on = engineHolds({true});
+    const QString sync = QStringLiteral("TurnPlayInfo::syncTurnPlayState(%1)");
+    QTest::newRow("switched on") << off
+                                 << Action([](auto& f) { turnCheckBox(f)->setChecked(true); })
+                                 << QStringList {sync.arg("true,false,false,30")} << "开启";
+    QTest::newRow("switched off") << on
+                                  << Action([](auto& f) { turnCheckBox(f)->setChecked(false); })
+                                  << QStringList {sync.arg("false,false,false,30")} << "关闭";
+    QTest::newRow("participants while on")
+        << on << Action([](auto& f) { filterCombo(f)->setCurrentIndex(1); })
+        << QStringList {sync.arg("true,true,false,30")} << "其他";
+    QTest::newRow("order while on")
+        << on << Action([](auto& f) { methodCombo(f)->setCurrentIndex(0); })
+        << QStringList {sync.arg("true,false,true,30")} << "其他";
+    QTest::newRow("interval while on")
+        << on << Action([](auto& f) { intervalSpin(f)->setValue(45); })
+        << QStringList {sync.arg("true,false,false,45")} << "其他";
+    QTest::newRow("settings while off: sent, not reported")
+        << off << Action([](auto& f) { filterCombo(f)->setCurrentIndex(1); })
+        << QStringList {sync.arg("false,true,false,30")} << "-";
+    // The engine's region A is away, so the controls did not follow a
+    // change made elsewhere; setting a control to what the engine already
+    // holds sends nothing.
+    const std::pair<const char*, Action> alreadyHeld[] = {
+        {"switch",
+         [](auto& f) {
+             turnCheckBox(f)->setChecked(true);
+         }},
+        {"participants",
+         [](auto& f) {
+             filterCombo(f)->setCurrentIndex(1);
+         }},
+        {"order",
+         [](auto& f) {
+             methodCombo(f)->setCurrentIndex(0);
+         }},
+        {"interval",
+         [](auto& f) {
+             intervalSpin(f)->setValue(45);
+         }},
+    };
+    for (const auto& [control, set] : alreadyHeld) {
+        QTest::addRow("what the engine already holds: %s", control)
+            << off << Action([set = set](auto& f) {
+                   ClientSim::setRegionAVisible(false);
+                   changeElsewhere({true, true, true, 45});
+                   ClientSim::clearCommands();
+                   set(f);
+               })
+            << QStringList {} << "-";
+    }
+    QTest::newRow("stale controls are synced before they are sent") << off << Action([](auto& f) {
+        ClientSim::setRegionAVisible(false);
+        changeElsewhere({true, false, true, 45});
+        ClientSim::clearCommands();
+        filterCombo(f)->setCurrentIndex(1);
+    }) << QStringList {sync.arg("true,true,true,45")} << "其他";
+}
+
+void tst_RosterTeacherWidgetCarousel::userChange()
+{
+    QFETCH(SetUp, engine);
+    QFETCH(Action, action);
+    QFETCH(QStringList, syncs);
+    QFETCH(QString, operation);
+    engine();
+    m_fixture.build();
+    ClientSim::clearCommands();
+
+    action(m_fixture);
+    QCOMPARE(syncsSent(), syncs);
+    const QVector<QVariantMap> events = trackedEvents(QStringLiteral("CarouselToUse"));
+    QCOMPARE(events.size(), operation == QLatin1String("-") ? 0 : 1);
+    if (events.isEmpty())
+        return;
+    const QVariantMap params = events.first();
+    QCOMPARE(params.value(QStringLiteral("operation_type")).toString(), operation);
+    // The event describes what was sent: the controls' values.
+    QCOMPARE(QStringLiteral("TurnPlayInfo::syncTurnPlayState(%1)").arg(controls(m_fixture)),
+             syncs.first());
+    QCOMPARE(params.value(QStringLiteral("carousel_range")).toString(),
+             filterCombo(m_fixture)->currentIndex() == 1 ? QStringLiteral("非禁用")
+                                                         : QStringLiteral("全部"));
+    QCOMPARE(params.value(QStringLiteral("carousel_mode")).toString(),
+             methodCombo(m_fixture)->currentIndex() == 0 ? QStringLiteral("顺序")
+                                                         : QStringLiteral("随机"));
+    QCOMPARE(params.value(QStringLiteral("carousel_time")),
+             QVariant(intervalSpin(m_fixture)->value()));
+    QCOMPARE(params.value(QStringLiteral("group_id")), QVariant(0));
+    QVERIFY(params.contains(QStringLiteral("class_id"))); // the client's common keys
+}
+
+void tst_RosterTeacherWidgetCarousel::engineToControls_data()
+{
+    QTest::addColumn<quint64>("localUser");
+    QTest::addColumn<bool>("engineRegionA");
+    QTest::addColumn<bool>("follows");
+
+    QTest::newRow("the teacher follows") << TeacherBarFixture::kTeacher << true << true;
+    QTest::newRow("an assistant follows") << TeacherBarFixture::kAssistant << true << true;
+    QTest::newRow("a group leader follows") << kLeader << true << true;
+    QTest::newRow("a student does not") << kAnn << true << false;
+    QTest::newRow("nobody while the engine hides region A")
+        << TeacherBarFixture::kTeacher << false << false;
+}
+
+void tst_RosterTeacherWidgetCarousel::engineToControls()
+{
+    QFETCH(quint64, localUser);
+    QFETCH(bool, engineRegionA);
+    QFETCH(bool, follows);
+    ClientSim::setLocalUser(localUser);
+    ClientSim::setRegionAVisible(engineRegionA);
+    m_fixture.build();
+    m_fixture.classroom()->bindToEngine(false);
+    const QString before = controls(m_fixture);
+    ClientSim::clearCommands();
+
+    changeElsewhere({true, true, true, 45});
+    QCOMPARE(controls(m_fixture), follows ? QStringLiteral("true,true,true,45") : before);
+    // Copying the engine's state sends nothing back.
+    QCOMPARE(syncsSent(), QStringList());
+    QVERIFY(trackedEvents(QStringLiteral("CarouselToUse")).isEmpty());
+}
+
+void tst_RosterTeacherWidgetCarousel::boundedIntervalIsNotWrittenBack_data()
+{
+    QTest::addColumn<int>("engineSeconds");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("5 s shows as 10") << 5 << 10;
+    QTest::newRow("150 s shows as 99") << 150 << 99;
+}
+
+void tst_RosterTeacherWidgetCarousel::boundedIntervalIsNotWrittenBack()
+{
+    QFETCH(int, engineSeconds);
+    QFETCH(int, shown);
+    ClientSim::setCarousel(true, false, false, engineSeconds);
+    m_fixture.build();
+    QCOMPARE(intervalSpin(m_fixture)->value(), shown);
+
+    changeElsewhere({true, false, false, 30});
+    ClientSim::clearCommands();
+    changeElsewhere({true, false, false, engineSeconds});
+    QCOMPARE(intervalSpin(m_fixture)->value(), shown);
+    QCOMPARE(syncsSent(), QStringList());
+    QVERIFY(trackedEvents(QStringLiteral("CarouselToUse")).isEmpty());
+}
+
+void tst_RosterTeacherWidgetCarousel::unavailableCarouselSwitchesOff_data()
+{
+    QTest::addColumn<quint64>("localUser");
+    QTest::addColumn<Action>("makeUnavailable");
+    QTest::addColumn<QStringList>("syncs");
+
+    const Action hideRegionA = [](auto& f) {
+        f.classroom()->setRegionAShown(false);
+    };
+    const Action noStage = [](auto& f) {
+        ClientSim::setStageLimit(0);
+        emit f.classroom()->regionAStateChanged(true); // asks the rule again
+    };
+    const QStringList off {QStringLiteral("TurnPlayInfo::syncTurnPlayState(false,false,false,30)")};
+    QTest::newRow("region A hides: the operator switches it off")
+        << TeacherBarFixture::kTeacher << hideRegionA << off;
+    QTest::newRow("no student may go up: the operator switches it off")
+        << TeacherBarFixture::kTeacher << noStage << off;
+    QTest::newRow("region A hides for a student: the class carousel goes on")
+        << kAnn << hideRegionA << QStringList {};
+}
+
+void tst_RosterTeacherWidgetCarousel::unavailableCarouselSwitchesOff()
+{
+    QFETCH(quint64, localUser);
+    QFETCH(Action, makeUnavailable);
+    QFETCH(QStringList, syncs);
+    ClientSim::setLocalUser(localUser);
+    ClientSim::setCarousel(true, false, false, 30);
+    m_fixture.build(true);
+    m_fixture.classroom()->bindToEngine(false);
+    auto* panel = m_fixture.child<QWidget>(QStringLiteral("turnPlayWidget"));
+    QVERIFY(turnCheckBox(m_fixture)->isChecked());
+    ClientSim::clearCommands();
+
+    makeUnavailable(m_fixture);
+    QVERIFY(!panel->isVisibleTo(m_fixture.bar()));
+    QVERIFY(!turnCheckBox(m_fixture)->isChecked());
+    QCOMPARE(syncsSent(), syncs);
+    const QVector<QVariantMap> events = trackedEvents(QStringLiteral("CarouselToUse"));
+    QCOMPARE(events.size(), syncs.size());
+    if (!events.isEmpty())
+        QCOMPARE(events.first().value(QStringLiteral("operation_type")).toString(),
+                 QStringLiteral("关闭"));
+}
+
+void tst_RosterTeacherWidgetCarousel::regionAShowsAgainWhilePlaying()
+{
+    m_fixture.build();
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setRegionAShown(false);
+    // Switched on elsewhere while the engine keeps its region A away.
+    ClientSim::setRegionAVisible(false);
+    changeElsewhere({true, false, false, 30});
+    QVERIFY(!turnCheckBox(m_fixture)->isChecked());
+    ClientSim::clearCommands();
+
+    m_fixture.classroom()->setRegionAShown(true);
+    QVERIFY(turnCheckBox(m_fixture)->isChecked());
+    QVERIFY(
+        m_fixture.child<QWidget>(QStringLiteral("turnPlayWidget"))->isVisibleTo(m_fixture.bar()));
+    QCOMPARE(syncsSent(), QStringList());
+    QVERIFY(trackedEvents(QStringLiteral("CarouselToUse")).isEmpty());
+}
+
+QTEST_MAIN(tst_RosterTeacherWidgetCarousel)
+#include "tst_rosterteacherwidget_carousel.moc"
