@@ -76,8 +76,8 @@
         <translation>Mute</translation>
     </message>
     <message id="ID_Mute_microphone">
-        <source>Microphone</source>
-        <translation>Microphone</translation>
+        <source>Mic</source>
+        <translation>Mic</translation>
     </message>
     <message id="ID_Name_CoTeacher">
         <source>Name</source>
@@ -175,8 +175,8 @@
         <translation>No teachers yet</translation>
     </message>
     <message id="ID_roster_PrivateChat">
-        <source>Private Chat</source>
-        <translation>Private Chat</translation>
+        <source>Chat 1:1</source>
+        <translation>Chat 1:1</translation>
     </message>
     <message id="ID_roster_Raise">
         <source>Hand</source>
