@@ -1,27 +1,16 @@
 #pragma once
 
-// The classic window around a whole-class bar, for the bar's tests; header
-// only, since it needs the product's headers, which only the tests that link
-// the product can see.
+// The classic window around a whole-class bar, for the bar's tests.
 
 #include "classroomconfig.h"
-#include "clientsim.h"
-#include "rostertableview.h"
-#include "rosterteacherwidget.h"
-#include "rosterwidget.h"
-#include "simclassroomwindow.h"
+#include "rosterwindowfixture.h"
 
-#include <QAbstractItemModelTester>
 #include <QByteArray>
-#include <QSortFilterProxyModel>
 #include <QStringList>
-#include <QTest>
 #include <QToolButton>
-#include <QTranslator>
 #include <QVariant>
 
-#include <memory>
-#include <vector>
+#include <utility>
 
 // The nine whole-class buttons by object name, in the bar's order.
 inline const QStringList& wholeClassButtons()
@@ -94,28 +83,10 @@ inline QVector<QVariantMap> trackedEvents(const QString& event)
     return events;
 }
 
-class TeacherBarFixture
+// The window fixture, seen from the bar.
+class TeacherBarFixture : public RosterWindowFixture
 {
 public:
-    // The demo's English texts, as the window's tab texts need them.
-    static void installTranslator(QTranslator& translator)
-    {
-        if (!translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")))
-            qFatal("The English translation is not built");
-        QCoreApplication::installTranslator(&translator);
-    }
-
-    static constexpr quint64 kTeacher = 1;
-    static constexpr quint64 kAssistant = 2;
-
-    // The local teacher and an assistant; tests add the students they need.
-    static void addStaff()
-    {
-        ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
-        ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
-        ClientSim::setLocalUser(kTeacher);
-    }
-
     // Every button off in the configuration: the right-hand panel holds only
     // the carousel.
     static void configureNoButtons()
@@ -131,34 +102,9 @@ public:
 
     RosterTeacherWidget* build(bool show = false)
     {
-        m_classroom = std::make_unique<SimClassroomWindow>();
-        m_window = new RosterWidget(m_classroom.get());
-        for (const char* name : {"tableView", "tableView_2"}) {
-            auto* view = m_window->findChild<RosterTableView*>(QLatin1String(name));
-            auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
-            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
-                proxy, QAbstractItemModelTester::FailureReportingMode::Fatal));
-            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
-                proxy->sourceModel(), QAbstractItemModelTester::FailureReportingMode::Fatal));
-        }
-        if (show) {
-            m_window->show();
-            if (!QTest::qWaitForWindowExposed(m_window))
-                qFatal("The roster window did not show");
-        }
+        RosterWindowFixture::build(show);
         return bar();
     }
-
-    void destroy()
-    {
-        m_testers.clear();
-        delete m_window;
-        m_classroom.reset();
-    }
-
-    RosterWidget* window() const { return m_window; }
-    SimClassroomWindow* classroom() const { return m_classroom.get(); }
-    RosterTeacherWidget* bar() const { return m_window->findChild<RosterTeacherWidget*>(); }
 
     template<class T>
     T* child(const QString& name) const
@@ -169,9 +115,4 @@ public:
         return found;
     }
     QToolButton* button(const QString& name) const { return child<QToolButton>(name); }
-
-private:
-    std::unique_ptr<SimClassroomWindow> m_classroom;
-    QPointer<RosterWidget> m_window;
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
 };

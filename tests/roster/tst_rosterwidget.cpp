@@ -1,30 +1,21 @@
-#include "clientsim.h"
 #include "convertrolebase.h"
 #include "molepayload.h"
 #include "rosterpersonfields.h"
-#include "rostertableview.h"
-#include "rosterteacherwidget.h"
-#include "rosterwidget.h"
-#include "simclassroomwindow.h"
+#include "rosterwindowfixture.h"
 #include "simwidgets.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 using Roster::Person;
 using SetUp = std::function<void()>;
@@ -33,13 +24,11 @@ Q_DECLARE_METATYPE(SetUp)
 
 namespace {
 
-constexpr auto kFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
-
 // The class most tests start from, in breakout groups: the local teacher, one
 // assistant, two online students and an offline one of the local group, and
 // a student of another group.
-constexpr quint64 kTeacher = 1;
-constexpr quint64 kAssistant = 2;
+constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
+constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
 constexpr quint64 kAnn = 10;
 constexpr quint64 kBob = 11;
 constexpr quint64 kCyd = 12; // offline
@@ -47,13 +36,11 @@ constexpr quint64 kDee = 13; // group 1
 
 void addClass()
 {
-    ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
-    ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
+    RosterWindowFixture::addStaff();
     ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
     ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
     ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
     ClientSim::addMember(MemberSpec::student(kDee, QStringLiteral("Dee")).inGroup(1));
-    ClientSim::setLocalUser(kTeacher);
     ClientSim::setInMasterClassroom(false);
 }
 
@@ -108,52 +95,38 @@ private slots:
     void noModel();
 
 private:
-    RosterWidget* makeWindow();
-    void destroyWindow();
+    RosterWidget* makeWindow() { return m_fixture.build(); }
+    void destroyWindow() { m_fixture.destroyWindow(); }
     void raiseAccessDisconnected();
-    RosterTableView* students() const;
-    RosterTableView* coTeachers() const;
-    QAbstractItemModel* studentModel() const;
-    QAbstractItemModel* coTeacherModel() const;
-    RosterTeacherWidget* teacherBar() const;
+    RosterTableView* students() const { return m_fixture.students(); }
+    RosterTableView* coTeachers() const { return m_fixture.coTeachers(); }
+    QAbstractItemModel* studentModel() const { return m_fixture.studentModel(); }
+    QAbstractItemModel* coTeacherModel() const { return m_fixture.coTeacherModel(); }
+    RosterTeacherWidget* teacherBar() const { return m_fixture.bar(); }
     template<class T>
     T* child(const char* name) const
     {
-        T* found = m_window->findChild<T*>(QLatin1String(name));
-        if (!found)
-            qFatal("The window has no %s", name);
-        return found;
+        return m_fixture.windowChild<T>(name);
     }
 
     QTranslator m_translator;
-    std::unique_ptr<SimClassroomWindow> m_classroom;
-    QPointer<RosterWidget> m_window;
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+    RosterWindowFixture m_fixture;
 };
 
 void tst_RosterWidget::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")));
-    QCoreApplication::installTranslator(&m_translator);
+    RosterWindowFixture::installTranslator(m_translator);
 }
 
 void tst_RosterWidget::init()
 {
     ClientSim::reset();
     addClass();
-    m_classroom = std::make_unique<SimClassroomWindow>();
 }
 
 void tst_RosterWidget::cleanup()
 {
-    destroyWindow();
-    m_classroom.reset();
-}
-
-void tst_RosterWidget::destroyWindow()
-{
-    m_testers.clear();
-    delete m_window;
+    m_fixture.destroy();
 }
 
 // Raised by the server proxy's thread while the GUI thread runs its loop, as
@@ -166,43 +139,6 @@ void tst_RosterWidget::raiseAccessDisconnected()
                        [] { ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread); });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-RosterWidget* tst_RosterWidget::makeWindow()
-{
-    m_window = new RosterWidget(m_classroom.get());
-    for (RosterTableView* view : {students(), coTeachers()}) {
-        auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
-        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(proxy, kFatal));
-        m_testers.push_back(
-            std::make_unique<QAbstractItemModelTester>(proxy->sourceModel(), kFatal));
-    }
-    return m_window;
-}
-
-RosterTableView* tst_RosterWidget::students() const
-{
-    return child<RosterTableView>("tableView");
-}
-
-RosterTableView* tst_RosterWidget::coTeachers() const
-{
-    return child<RosterTableView>("tableView_2");
-}
-
-QAbstractItemModel* tst_RosterWidget::studentModel() const
-{
-    return qobject_cast<QSortFilterProxyModel*>(students()->model())->sourceModel();
-}
-
-QAbstractItemModel* tst_RosterWidget::coTeacherModel() const
-{
-    return qobject_cast<QSortFilterProxyModel*>(coTeachers()->model())->sourceModel();
-}
-
-RosterTeacherWidget* tst_RosterWidget::teacherBar() const
-{
-    return m_window->findChild<RosterTeacherWidget*>();
 }
 
 void tst_RosterWidget::formAndWindow()
@@ -321,7 +257,7 @@ void tst_RosterWidget::closeButtonOnlyReports()
     child<QAbstractButton>("btn_close")->click();
     QCOMPARE(closed.count(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(m_window);
+    QVERIFY(m_fixture.window());
     QVERIFY(window->isVisible());
 }
 
@@ -738,7 +674,7 @@ void tst_RosterWidget::settledReload()
 {
     makeWindow();
     const QList<QTimer*> timers
-        = m_window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        = m_fixture.window()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
     const auto found = std::find_if(timers.begin(), timers.end(),
                                     [](QTimer* t) { return t->interval() == 1000; });
     QVERIFY(found != timers.end());
@@ -817,8 +753,8 @@ void tst_RosterWidget::pageToggle()
     QVERIFY(carousel->isVisibleTo(teacherBar()));
 
     // Without region A the carousel stays hidden on either page.
-    m_classroom->bindToEngine(false);
-    m_classroom->setRegionAShown(false);
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setRegionAShown(false);
     child<QAbstractButton>("tabButton_asstea")->click();
     child<QAbstractButton>("tabButton_student")->click();
     QVERIFY(!carousel->isVisibleTo(teacherBar()));
@@ -869,7 +805,7 @@ void tst_RosterWidget::noModel()
 {
     makeWindow();
     const FramelessManager::Options options
-        = SimWidgets::framelessOptions(m_window->windowHandle()).value();
+        = SimWidgets::framelessOptions(m_fixture.window()->windowHandle()).value();
     ClientSim::destroyModel();
 
     // Nothing may still show as present once the class is gone.

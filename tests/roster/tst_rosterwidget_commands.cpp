@@ -1,27 +1,20 @@
-#include "clientsim.h"
 #include "outmessagebox.h"
 #include "rosterdatarole.h"
 #include "rosterperson.h"
-#include "rostertableview.h"
-#include "rosterwidget.h"
-#include "simclassroomwindow.h"
+#include "rosterwindowfixture.h"
 #include "simwidgets.h"
 #include "zequtils.h"
 
 #include "balloontipinroom.h"
 
-#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSlider>
-#include <QSortFilterProxyModel>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 using Roster::Person;
 using SetUp = std::function<void()>;
@@ -33,11 +26,9 @@ Q_DECLARE_METATYPE(ModalAct)
 
 namespace {
 
-constexpr auto kFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
-
 // The local teacher, one assistant, two online students and an offline one.
-constexpr quint64 kTeacher = 1;
-constexpr quint64 kAssistant = 2;
+constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
+constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
 constexpr quint64 kAnn = 10;
 constexpr quint64 kBob = 11;
 constexpr quint64 kCyd = 12; // offline
@@ -57,12 +48,10 @@ const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
 
 void addClass()
 {
-    ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
-    ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
+    RosterWindowFixture::addStaff();
     ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
     ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
     ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
-    ClientSim::setLocalUser(kTeacher);
 }
 
 // "Class::method(arg, arg)" for every command but the tracking events.
@@ -162,15 +151,8 @@ private slots:
 
 private:
     RosterWidget* makeWindow();
-    RosterTableView* students() const { return table("tableView"); }
-    RosterTableView* coTeachers() const { return table("tableView_2"); }
-    RosterTableView* table(const char* name) const
-    {
-        auto* view = m_window->findChild<RosterTableView*>(QLatin1String(name));
-        if (!view)
-            qFatal("The window has no %s", name);
-        return view;
-    }
+    RosterTableView* students() const { return m_fixture.students(); }
+    RosterTableView* coTeachers() const { return m_fixture.coTeachers(); }
     QModelIndex cell(RosterTableView* view, quint64 uid, int column) const;
     bool actionable(RosterTableView* view, quint64 uid, int column) const
     {
@@ -180,46 +162,33 @@ private:
     void clickStudent(quint64 uid, int column) { click(students(), uid, column); }
 
     QTranslator m_translator;
-    std::unique_ptr<SimClassroomWindow> m_classroom;
-    QPointer<RosterWidget> m_window;
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+    RosterWindowFixture m_fixture;
 };
 
 void tst_RosterWidgetCommands::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")));
-    QCoreApplication::installTranslator(&m_translator);
+    RosterWindowFixture::installTranslator(m_translator);
 }
 
 void tst_RosterWidgetCommands::init()
 {
     ClientSim::reset();
     addClass();
-    m_classroom = std::make_unique<SimClassroomWindow>();
 }
 
 void tst_RosterWidgetCommands::cleanup()
 {
-    m_testers.clear();
-    delete m_window;
-    m_classroom.reset();
+    m_fixture.destroy();
 }
 
+// Shown and settled, as before any real click; what building it sent is
+// dropped.
 RosterWidget* tst_RosterWidgetCommands::makeWindow()
 {
-    m_window = new RosterWidget(m_classroom.get());
-    for (RosterTableView* view : {students(), coTeachers()}) {
-        auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
-        m_testers.push_back(std::make_unique<QAbstractItemModelTester>(proxy, kFatal));
-        m_testers.push_back(
-            std::make_unique<QAbstractItemModelTester>(proxy->sourceModel(), kFatal));
-    }
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window))
-        qFatal("The roster did not show");
+    RosterWidget* window = m_fixture.build(true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     ClientSim::clearCommands();
-    return m_window;
+    return window;
 }
 
 QModelIndex tst_RosterWidgetCommands::cell(RosterTableView* view, quint64 uid, int column) const
@@ -332,9 +301,9 @@ void tst_RosterWidgetCommands::stageDeferredWhileScreenShared()
     QFETCH(bool, up);
     ClientSim::setOnStage(kAnn, !up);
     ClientSim::setScreenShareFlag(true);
-    m_classroom->bindToEngine(false);
-    m_classroom->setScreenSharing(true);
-    m_classroom->setRegionAShown(false);
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setScreenSharing(true);
+    m_fixture.classroom()->setRegionAShown(false);
     makeWindow();
 
     // The stage area shows first; the move follows once it has settled.
@@ -350,7 +319,7 @@ void tst_RosterWidgetCommands::stageDeferredWhileScreenShared()
     QTRY_COMPARE(sentCommands(), expected);
 
     // With region A shown the move goes at once.
-    m_classroom->setRegionAShown(true);
+    m_fixture.classroom()->setRegionAShown(true);
     ClientSim::clearCommands();
     clickStudent(kBob, kStage);
     QCOMPARE(sentCommands(),
@@ -361,12 +330,12 @@ void tst_RosterWidgetCommands::stageDeferredWhileScreenShared()
 void tst_RosterWidgetCommands::deferredStageDroppedWithWindow()
 {
     ClientSim::setScreenShareFlag(true);
-    m_classroom->bindToEngine(false);
-    m_classroom->setScreenSharing(true);
-    m_classroom->setRegionAShown(false);
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setScreenSharing(true);
+    m_fixture.classroom()->setRegionAShown(false);
     makeWindow();
     clickStudent(kAnn, kStage);
-    delete m_window;
+    m_fixture.destroyWindow();
     QTest::qWait(50);
     QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
 }
@@ -457,7 +426,7 @@ void tst_RosterWidgetCommands::privateChatAskedOnce()
     clickStudent(kAnn, kPrivateChat);
     QTRY_COMPARE(SimWidgets::messageBoxes().size(), 1);
     const SimWidgets::MessageBoxRecord box = SimWidgets::messageBoxes().at(0);
-    QCOMPARE(box.parent.data(), m_window.data());
+    QCOMPARE(box.parent.data(), m_fixture.window());
     QCOMPARE(box.theme, 0);
     QCOMPARE(box.title, ZeqUtils::getMessageBoxTitle(QMessageBox::Question));
     QCOMPARE(box.text, qtTrId("ID_PrivateChat_FirstTip"));
@@ -510,7 +479,7 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
     BalloonTipInRoom* tip = shown.at(0).tip;
     QVERIFY(tip);
     QCOMPARE(shown.at(1).tip.data(), tip);
-    QCOMPARE(tip->parentWidget(), m_window.data());
+    QCOMPARE(tip->parentWidget(), m_fixture.window());
     QCOMPARE(shown.at(1).text, text);
     QCOMPARE(tip->textFormat(), Qt::PlainText);
     QVERIFY(!tip->wordWrap());
@@ -593,13 +562,13 @@ void tst_RosterWidgetCommands::modalOutlivedByNothing_data()
     QTest::addColumn<bool>("windowGoes");
 
     const Act closeRoster = [](tst_RosterWidgetCommands* t, QWidget*) {
-        t->m_window->close();
+        t->m_fixture.window()->close();
     };
     const Act deleteRoster = [](tst_RosterWidgetCommands* t, QWidget*) {
-        delete t->m_window;
+        t->m_fixture.destroyWindow();
     };
     const Act dropClassroom = [](tst_RosterWidgetCommands* t, QWidget*) {
-        t->m_classroom.reset();
+        t->m_fixture.destroyClassroom();
     };
     const Act deleteModal = [](tst_RosterWidgetCommands*, QWidget* modal) {
         delete modal;
@@ -653,10 +622,10 @@ void tst_RosterWidgetCommands::modalOutlivedByNothing()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QTest::qWait(20);
     if (windowGoes) {
-        QTRY_VERIFY(m_window.isNull());
-        m_testers.clear();
+        QTRY_VERIFY(!m_fixture.window());
+        m_fixture.destroyWindow();
     } else {
-        QVERIFY(m_window);
+        QVERIFY(m_fixture.window());
     }
     QCOMPARE(ClientSim::count(command), 0);
 }
@@ -678,7 +647,7 @@ void tst_RosterWidgetCommands::tracking()
     if (!withModel)
         ClientSim::destroyModel();
 
-    m_window->track(QStringLiteral("一键静音"));
+    m_fixture.window()->track(QStringLiteral("一键静音"));
     const QVector<LoggedCommand> events = ClientSim::trackEvents();
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.at(0).arguments.at(0).toString(), QStringLiteral("RosterToUse"));
@@ -740,30 +709,30 @@ void tst_RosterWidgetCommands::upStageEnableRule()
     QFETCH(bool, enabled);
 
     ClientSim::setScreenShareFlag(flag);
-    m_classroom->bindToEngine(false);
-    m_classroom->setRegionAShown(regionsAtStart);
-    m_classroom->setRegionBShown(regionsAtStart);
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setRegionAShown(regionsAtStart);
+    m_fixture.classroom()->setRegionBShown(regionsAtStart);
     makeWindow();
     QCOMPARE(actionable(students(), kAnn, kStage), regionsAtStart);
 
-    m_classroom->setScreenSharing(s);
-    m_classroom->setAbility(ClassroomInterface::VideoInRegionB, h);
-    m_classroom->setRegionAShown(a);
-    m_classroom->setRegionBShown(b);
+    m_fixture.classroom()->setScreenSharing(s);
+    m_fixture.classroom()->setAbility(ClassroomInterface::VideoInRegionB, h);
+    m_fixture.classroom()->setRegionAShown(a);
+    m_fixture.classroom()->setRegionBShown(b);
     QCOMPARE(actionable(students(), kAnn, kStage), enabled);
     QCOMPARE(actionable(coTeachers(), kAssistant, 1), enabled);
 }
 
 void tst_RosterWidgetCommands::awardEnableRule()
 {
-    m_classroom->bindToEngine(false);
+    m_fixture.classroom()->bindToEngine(false);
     makeWindow();
     QVERIFY(actionable(students(), kAnn, kAward));
     QVERIFY(actionable(students(), kCyd, kAward));
-    m_classroom->setRegionBShown(false);
+    m_fixture.classroom()->setRegionBShown(false);
     QVERIFY(!actionable(students(), kAnn, kAward));
     QVERIFY(!actionable(students(), kCyd, kAward));
-    m_classroom->setRegionBShown(true);
+    m_fixture.classroom()->setRegionBShown(true);
     QVERIFY(actionable(students(), kAnn, kAward));
 }
 
@@ -793,12 +762,12 @@ void tst_RosterWidgetCommands::privateChatEnableRule()
 
 void tst_RosterWidgetCommands::privateChatFollowsClass()
 {
-    m_classroom->bindToEngine(false);
+    m_fixture.classroom()->bindToEngine(false);
     makeWindow();
     QVERIFY(actionable(students(), kAnn, kPrivateChat));
-    m_classroom->setScreenSharing(true);
+    m_fixture.classroom()->setScreenSharing(true);
     QVERIFY(!actionable(students(), kAnn, kPrivateChat));
-    m_classroom->setScreenSharing(false);
+    m_fixture.classroom()->setScreenSharing(false);
     QVERIFY(actionable(students(), kAnn, kPrivateChat));
 
     ClientSim::changeDiscussing(true);
