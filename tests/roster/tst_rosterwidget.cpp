@@ -1,4 +1,5 @@
 #include "convertrolebase.h"
+#include "modelreading.h"
 #include "molepayload.h"
 #include "rosterpersonfields.h"
 #include "rosterwindowfixture.h"
@@ -47,14 +48,6 @@ void addClass()
 Person recordOf(const QAbstractItemModel& model, int row)
 {
     return qvariant_cast<Person>(model.index(row, 0).data(PersonRole));
-}
-
-Uids uidsOf(const QAbstractItemModel& model)
-{
-    Uids uids;
-    for (int row = 0; row < model.rowCount(); ++row)
-        uids << recordOf(model, row).uid;
-    return uids;
 }
 
 } // namespace
@@ -203,9 +196,7 @@ void tst_RosterWidget::layout()
 {
     QFETCH(bool, tablet);
     ClientSim::setTabletClass(tablet);
-    RosterWidget* window = makeWindow();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    RosterWidget* window = m_fixture.build(true);
     // As before any real press: the layout has settled.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
@@ -271,15 +262,15 @@ void tst_RosterWidget::searchFiltersBothPages()
     QCOMPARE(coTeachers()->model()->rowCount(), 2);
 
     search->setText(QStringLiteral("AN"));
-    QCOMPARE(uidsOf(*students()->model()), Uids({kAnn}));
-    QCOMPARE(uidsOf(*coTeachers()->model()), Uids({kAssistant}));
+    QCOMPARE(rowUids(*students()->model()), Uids({kAnn}));
+    QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAssistant}));
 
     // The name is found as typed, whatever a pattern would make of it.
     search->setText(QStringLiteral("j.li (2"));
-    QCOMPARE(uidsOf(*students()->model()), Uids({14}));
+    QCOMPARE(rowUids(*students()->model()), Uids({14}));
     QCOMPARE(coTeachers()->model()->rowCount(), 0);
     search->setText(QStringLiteral("."));
-    QCOMPARE(uidsOf(*students()->model()), Uids({14}));
+    QCOMPARE(rowUids(*students()->model()), Uids({14}));
 
     search->clear();
     QCOMPARE(students()->model()->rowCount(), 4);
@@ -365,8 +356,8 @@ void tst_RosterWidget::placement()
         QCOMPARE(describePerson(shown), describePerson(Person()));
     else
         QCOMPARE(describePerson(shown), describePerson(convertRoleBase(teacher)));
-    QCOMPARE(uidsOf(*coTeacherModel()), coTeachers);
-    QCOMPARE(uidsOf(*studentModel()), students);
+    QCOMPARE(rowUids(*coTeacherModel()), coTeachers);
+    QCOMPARE(rowUids(*studentModel()), students);
     for (int row = 0; row < studentModel()->rowCount(); ++row) {
         const Person stored = recordOf(*studentModel(), row);
         QCOMPARE(describePerson(stored), describePerson(convertRoleBase(stored.uid)));
@@ -434,7 +425,7 @@ void tst_RosterWidget::tabTextsAndEmptyLabels()
     ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")).offline());
     ClientSim::changeOnline(kAnn, true);
     ClientSim::flush();
-    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn}));
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn}));
     QCOMPARE(studentTab->text(), QStringLiteral("Students (1/1)"));
     QVERIFY(shown("studentEmptyLogo"));
 
@@ -628,7 +619,7 @@ void tst_RosterWidget::onlineChange()
     ClientSim::flush();
     QCOMPARE(removed.count(), 1);
     QCOMPARE(inserted.count(), 1);
-    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd}));
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd}));
     const Person stored = recordOf(*studentModel(), 2);
     QCOMPARE(describePerson(stored), describePerson(convertRoleBase(kCyd)));
     QCOMPARE(stored.device, Roster::DeviceIpad);
@@ -665,7 +656,7 @@ void tst_RosterWidget::fullReloads()
     ClientSim::setName(kAnn, QStringLiteral("Ann B"));
     signal();
     ClientSim::flush();
-    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kCyd, 20}));
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kCyd, 20}));
     QCOMPARE(recordOf(*studentModel(), 0).name, QStringLiteral("Ann B"));
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (2/3)"));
 }
@@ -700,7 +691,7 @@ void tst_RosterWidget::settledReload()
     QTRY_COMPARE_WITH_TIMEOUT(ClientSim::queryCount("Model::getAllPersons"), quint64(1), 2000);
     QVERIFY(sinceLast.elapsed() >= 900); // coarse timers may fire a little early
     QVERIFY(!reload->isActive());
-    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd, 20}));
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd, 20}));
 }
 
 void tst_RosterWidget::accessDisconnectedEmptiesTables()
@@ -714,8 +705,8 @@ void tst_RosterWidget::accessDisconnectedEmptiesTables()
 
     ClientSim::reconnect();
     ClientSim::flush();
-    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd}));
-    QCOMPARE(uidsOf(*coTeacherModel()), Uids({kAssistant}));
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd}));
+    QCOMPARE(rowUids(*coTeacherModel()), Uids({kAssistant}));
 }
 
 void tst_RosterWidget::pageToggle_data()
@@ -786,7 +777,7 @@ void tst_RosterWidget::missingClientObjects()
     QFETCH(SetUp, remove);
     remove();
     makeWindow();
-    QCOMPARE(uidsOf(*studentModel()), Uids({kAnn, kBob, kCyd}));
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd}));
 
     // Whatever is still there keeps the window in step.
     ClientSim::setName(kAnn, QStringLiteral("Ann B"));
