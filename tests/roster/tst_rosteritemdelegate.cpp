@@ -235,6 +235,7 @@ void tst_RosterItemDelegate::studentIconCells()
     QFETCH(QString, expected);
 
     RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member(change)});
     if (setUp)
         setUp();
@@ -292,6 +293,7 @@ void tst_RosterItemDelegate::coTeacherIconCells()
     ClientSim::setGroup(kMember, group);
     ClientSim::setInMasterClassroom(master);
     RosterModel_AssTea model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member([&](Person& p) {
         p.online = online;
         p.sameGroup = group == 0;
@@ -313,6 +315,7 @@ void tst_RosterItemDelegate::coTeacherIconCells()
 void tst_RosterItemDelegate::twoDevicesMeetAtTheMiddle()
 {
     RosterModel_AssTea model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member([](Person& p) { p.secondDevice = Roster::DeviceIpad; }),
                 member([](Person& p) { p.uid = kMember + 1; })});
     RosterItemDelegate_AssTea delegate;
@@ -361,7 +364,9 @@ void tst_RosterItemDelegate::absentMemberInTheNameCell()
     // The master classroom changes the icon cells only, never the name cell.
     ClientSim::setInMasterClassroom(true);
     RosterModel students;
+    QAbstractItemModelTester studentsTester(&students, kFatal);
     RosterModel_AssTea coTeachers;
+    QAbstractItemModelTester coTeachersTester(&coTeachers, kFatal);
     QAbstractItemModel& model = assTea ? static_cast<QAbstractItemModel&>(coTeachers) : students;
     students.init({member(change)});
     coTeachers.init({member(change)});
@@ -378,6 +383,7 @@ void tst_RosterItemDelegate::absentMemberInTheNameCell()
 
     // The mask darkens the avatar: the same member painted present differs there.
     RosterModel present;
+    QAbstractItemModelTester presentTester(&present, kFatal);
     present.init({member()});
     const QImage plain = paintCell(delegate, present.index(0, Name), kNameCell);
     const QRect avatar = QRect(QPoint(0, 0), kNameCell).adjusted(20, 6, -140, -5);
@@ -397,8 +403,10 @@ void tst_RosterItemDelegate::longNamesAreElided()
     QVERIFY(shortened.endsWith(QChar(0x2026)));
 
     RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member([&](Person& p) { p.name = longName; })});
     RosterModel other;
+    QAbstractItemModelTester otherTester(&other, kFatal);
     other.init({member([&](Person& p) { p.name = shortened; })});
     RosterItemDelegate delegate;
     const int margin = 40;
@@ -415,6 +423,7 @@ void tst_RosterItemDelegate::longNamesAreElided()
 void tst_RosterItemDelegate::avatarsAreRenderedOnce()
 {
     RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member()});
     RosterItemDelegate delegate;
     const QModelIndex name = model.index(0, Name);
@@ -466,8 +475,10 @@ void tst_RosterItemDelegate::clientIsAskedOncePerPaint()
         coTeachers << member([uid](Person& p) { p.uid = uid; });
 
     RosterModel studentModel;
+    QAbstractItemModelTester studentModelTester(&studentModel, kFatal);
     studentModel.init(students);
     RosterModel_AssTea coTeacherModel;
+    QAbstractItemModelTester coTeacherModelTester(&coTeacherModel, kFatal);
     coTeacherModel.init(coTeachers);
     RosterItemDelegate studentDelegate;
     RosterItemDelegate_AssTea coTeacherDelegate;
@@ -553,6 +564,7 @@ void tst_RosterItemDelegate::dragToStage()
     QFETCH(int, requests);
 
     RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member(change)});
     if (setUp)
         setUp();
@@ -581,9 +593,11 @@ void tst_RosterItemDelegate::dragToStage()
 void tst_RosterItemDelegate::dragThroughTheView()
 {
     RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member()});
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
+    QAbstractItemModelTester proxyTester(&proxy, kFatal);
     RosterTableView view;
     RosterItemDelegate delegate;
     view.setItemDelegate(&delegate);
@@ -607,6 +621,7 @@ void tst_RosterItemDelegate::toolTipsShowNamesAsTyped()
 {
     const QString typed = QStringLiteral("<b>Bo</b> & <i>Li</i>  (2)");
     RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
     model.init({member([&](Person& p) { p.name = typed; })});
     RosterTableView view;
     RosterItemDelegate delegate;

@@ -78,6 +78,7 @@ struct Table
     Table(QAbstractItemModel* source, bool assTea) : view(nullptr, assTea), events(&view)
     {
         proxy.setSourceModel(source);
+        sourceTester = std::make_unique<QAbstractItemModelTester>(source, kFatal);
         tester = std::make_unique<QAbstractItemModelTester>(&proxy, kFatal);
         view.setMouseTracking(true);
         view.setModel(&proxy);
@@ -98,6 +99,7 @@ struct Table
     }
 
     QSortFilterProxyModel proxy;
+    std::unique_ptr<QAbstractItemModelTester> sourceTester;
     std::unique_ptr<QAbstractItemModelTester> tester;
     RosterTableView view;
     ViewSignals events;
@@ -457,6 +459,7 @@ void tst_RosterTableView::setModelSortsByName()
                 student(7, [](Person& p) { p.name = QStringLiteral("Bea"); })});
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
+    QAbstractItemModelTester tester(&proxy, kFatal);
     RosterTableView view;
     view.setModel(&proxy);
     QCOMPARE(view.horizontalHeader()->sortIndicatorSection(), 0);
