@@ -78,8 +78,10 @@ private slots:
     void replaceOnStage();
 
 private:
-    QStringList visibleButtons() const;
-    QStringList enabledButtons() const;
+    // The whole-class buttons for which the widget test holds, in the bar's order.
+    QStringList buttonsThat(bool (QWidget::*test)() const) const;
+    QStringList visibleButtons() const { return buttonsThat(&QWidget::isVisible); }
+    QStringList enabledButtons() const { return buttonsThat(&QWidget::isEnabled); }
 
     QTranslator m_translator;
     TeacherBarFixture m_fixture;
@@ -97,21 +99,11 @@ void tst_RosterTeacherWidgetButtons::cleanup()
     m_fixture.destroy();
 }
 
-QStringList tst_RosterTeacherWidgetButtons::visibleButtons() const
+QStringList tst_RosterTeacherWidgetButtons::buttonsThat(bool (QWidget::*test)() const) const
 {
     QStringList names;
     for (const QString& name : wholeClassButtons()) {
-        if (m_fixture.button(name)->isVisible())
-            names << name;
-    }
-    return names;
-}
-
-QStringList tst_RosterTeacherWidgetButtons::enabledButtons() const
-{
-    QStringList names;
-    for (const QString& name : wholeClassButtons()) {
-        if (m_fixture.button(name)->isEnabled())
+        if ((m_fixture.button(name)->*test)())
             names << name;
     }
     return names;
