@@ -3,6 +3,7 @@
 #include "rosterperson.h"
 #include "rosterwindowfixture.h"
 #include "simwidgets.h"
+#include "whenmodal.h"
 #include "zequtils.h"
 
 #include "balloontipinroom.h"
@@ -14,7 +15,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 using Roster::Person;
 using SetUp = std::function<void()>;
@@ -87,25 +87,6 @@ QString cmd(const char* name, const QStringList& args)
 QString uidText(quint64 uid)
 {
     return QString::number(uid);
-}
-
-// Calls act with the application's modal widget once it is up, unless the
-// context goes first; gives up after five seconds.
-void whenModal(QObject* context, std::function<void(QWidget*)> act)
-{
-    auto* poll = new QTimer(context);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->deleteLater();
-            poll->stop();
-            act(modal);
-        } else if (++*tries > 500) {
-            poll->deleteLater();
-            poll->stop();
-        }
-    });
-    poll->start(10);
 }
 
 } // namespace

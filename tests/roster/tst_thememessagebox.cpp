@@ -2,15 +2,13 @@
 
 #include "clientsim.h"
 #include "simwidgets.h"
+#include "whenmodal.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using Box = ThemeMessageBox<0>;
 
@@ -30,28 +28,6 @@ void captureInfo(QtMsgType type, const QMessageLogContext& context, const QStrin
         s_infoLines.append(message);
     else
         s_previousHandler(type, context, message);
-}
-
-// Calls act with the modal box once it is up; closes any other modal
-// widget so a wrong one cannot hang the test.
-void whenModalShown(std::function<void(ZeqMessageBox*)> act)
-{
-    auto* poll = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<ZeqMessageBox*>(modal)) {
-            poll->deleteLater();
-            poll->stop();
-            act(box);
-        } else if (++*tries > 500) {
-            poll->deleteLater();
-            poll->stop();
-            if (modal)
-                modal->close();
-        }
-    });
-    poll->start(10);
 }
 
 } // namespace
@@ -120,7 +96,7 @@ void tst_ThemeMessageBox::questionReturnsPressedButton()
     QWidget parent;
     QPointer<ZeqMessageBox> shown;
     int linesWhileShown = -1;
-    whenModalShown([&](ZeqMessageBox* box) {
+    whenModal<ZeqMessageBox>(qApp, [&](ZeqMessageBox* box) {
         shown = box;
         linesWhileShown = s_infoLines.size();
         if (press == ZeqMessageBox::NoButton) {
