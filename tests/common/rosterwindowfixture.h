@@ -5,18 +5,17 @@
 // headers, which only the tests that link the product can see.
 
 #include "clientsim.h"
+#include "englishtexts.h"
 #include "rostertableview.h"
 #include "rosterteacherwidget.h"
 #include "rosterwidget.h"
 #include "simclassroomwindow.h"
 
 #include <QAbstractItemModelTester>
-#include <QCoreApplication>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -24,14 +23,6 @@
 class RosterWindowFixture
 {
 public:
-    // The demo's English texts, as the window's tab texts need them.
-    static void installTranslator(QTranslator& translator)
-    {
-        if (!translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")))
-            qFatal("The English translation is not built");
-        QCoreApplication::installTranslator(&translator);
-    }
-
     static constexpr quint64 kTeacher = 1;
     static constexpr quint64 kAssistant = 2;
 

@@ -1,13 +1,13 @@
 #include "outmessagebox.h"
 
 #include "clientsim.h"
+#include "englishtexts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QSlider>
-#include <QTranslator>
 #include <QtTest>
 
 #include <limits>
@@ -63,8 +63,7 @@ private:
 
 void tst_OutMessageBox::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")));
-    QCoreApplication::installTranslator(&m_translator);
+    installEnglishTexts(m_translator);
 }
 
 void tst_OutMessageBox::init()

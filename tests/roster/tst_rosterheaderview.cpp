@@ -1,4 +1,5 @@
 #include "clientsim.h"
+#include "englishtexts.h"
 #include "paintprobe.h"
 #include "rosterheaderview.h"
 #include "rostermodel.h"
@@ -8,7 +9,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QSortFilterProxyModel>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -95,8 +95,7 @@ private:
 void tst_RosterHeaderView::initTestCase()
 {
     // The titles as users read them, not their ids.
-    QVERIFY(m_titles.load(QStringLiteral(ROSTER_BINARY_DIR "/translations/roster_en.qm")));
-    QCoreApplication::installTranslator(&m_titles);
+    installEnglishTexts(m_titles);
 }
 
 void tst_RosterHeaderView::init()

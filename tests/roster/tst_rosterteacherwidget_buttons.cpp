@@ -63,7 +63,7 @@ class tst_RosterTeacherWidgetButtons : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TeacherBarFixture::installTranslator(m_translator); }
+    void initTestCase() { installEnglishTexts(m_translator); }
     void init();
     void cleanup();
 

@@ -108,7 +108,7 @@ private:
 
 void tst_RosterWidget::initTestCase()
 {
-    RosterWindowFixture::installTranslator(m_translator);
+    installEnglishTexts(m_translator);
 }
 
 void tst_RosterWidget::init()

@@ -148,7 +148,7 @@ private:
 
 void tst_RosterWidgetCommands::initTestCase()
 {
-    RosterWindowFixture::installTranslator(m_translator);
+    installEnglishTexts(m_translator);
 }
 
 void tst_RosterWidgetCommands::init()
