@@ -4,6 +4,7 @@
 #include "rostericons.h"
 #include "rostermodel.h"
 #include "rosterpersonfields.h"
+#include "tablemodelchecks.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -47,11 +48,6 @@ Person student(const Change& change = {}, quint64 uid = 7)
     if (change)
         change(p);
     return p;
-}
-
-QString icon(const char* file)
-{
-    return QStringLiteral(":/Images/") + QLatin1String(file);
 }
 
 int hoverLines = 0;
@@ -110,12 +106,7 @@ void tst_RosterModel::init()
 
 void tst_RosterModel::emptyModel()
 {
-    RosterModel model;
-    QAbstractItemModelTester tester(&model, kFatal);
-    QCOMPARE(model.rowCount(), 0);
-    QCOMPARE(model.columnCount(), 11);
-    QCOMPARE(model.headerData(0, Qt::Horizontal, HeaderCounterRole).toString(),
-             QStringLiteral("0/0"));
+    checkEmptyModel<RosterModel>(11);
 }
 
 void tst_RosterModel::headerTitlesAndCounterOnlyHorizontal()
@@ -358,11 +349,7 @@ void tst_RosterModel::iconMatrix()
     QFETCH(Person, member);
     QFETCH(int, column);
     QFETCH(QString, path);
-
-    RosterModel model;
-    QAbstractItemModelTester tester(&model, kFatal);
-    model.init({member});
-    QCOMPARE(model.index(0, column).data(Qt::DecorationRole).toString(), path);
+    compareDecoration<RosterModel>(member, column, path);
 }
 
 void tst_RosterModel::pressAndHoverIcons()
@@ -736,12 +723,8 @@ void tst_RosterModel::lostHoverAndPressAreDropped()
 void tst_RosterModel::dataAsksTheClientNothing()
 {
     ClientSim::addMember(MemberSpec::student(8, QStringLiteral("Bob")).inGroup(2));
-    RosterModel model;
-    QAbstractItemModelTester tester(&model, kFatal);
-    model.init({student(), student([](Person& p) { p.online = false; }, 8)});
-    ClientSim::resetQueryCounts();
-    readEveryCell(model);
-    QCOMPARE(ClientSim::totalQueryCount(), quint64(0));
+    checkReadingAsksTheClientNothing<RosterModel>(
+        {student(), student([](Person& p) { p.online = false; }, 8)});
 }
 
 QTEST_MAIN(tst_RosterModel)

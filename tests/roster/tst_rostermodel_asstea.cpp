@@ -3,6 +3,7 @@
 #include "modelsignallog.h"
 #include "rostermodel_asstea.h"
 #include "rosterpersonfields.h"
+#include "tablemodelchecks.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -42,11 +43,6 @@ Person coTeacher(quint64 uid, const Change& change = {})
     return p;
 }
 
-QString icon(const char* file)
-{
-    return QStringLiteral(":/Images/") + QLatin1String(file);
-}
-
 } // namespace
 
 class tst_RosterModel_AssTea : public QObject
@@ -81,12 +77,7 @@ void tst_RosterModel_AssTea::init()
 
 void tst_RosterModel_AssTea::emptyModel()
 {
-    RosterModel_AssTea model;
-    QAbstractItemModelTester tester(&model, kFatal);
-    QCOMPARE(model.rowCount(), 0);
-    QCOMPARE(model.columnCount(), 5);
-    QCOMPARE(model.headerData(0, Qt::Horizontal, HeaderCounterRole).toString(),
-             QStringLiteral("0/0"));
+    checkEmptyModel<RosterModel_AssTea>(5);
 }
 
 void tst_RosterModel_AssTea::headerTitlesAndCounterOnlyHorizontal()
@@ -218,11 +209,7 @@ void tst_RosterModel_AssTea::iconMatrix()
     QFETCH(Person, member);
     QFETCH(int, column);
     QFETCH(QString, path);
-
-    RosterModel_AssTea model;
-    QAbstractItemModelTester tester(&model, kFatal);
-    model.init({member});
-    QCOMPARE(model.index(0, column).data(Qt::DecorationRole).toString(), path);
+    compareDecoration<RosterModel_AssTea>(member, column, path);
 }
 
 void tst_RosterModel_AssTea::displayOnlyInTheNameColumn()
@@ -317,12 +304,8 @@ void tst_RosterModel_AssTea::hoverAndPress()
 
 void tst_RosterModel_AssTea::dataAsksTheClientNothing()
 {
-    RosterModel_AssTea model;
-    QAbstractItemModelTester tester(&model, kFatal);
-    model.init({coTeacher(kTeacher), coTeacher(kAssistant, [](Person& p) { p.online = false; })});
-    ClientSim::resetQueryCounts();
-    readEveryCell(model);
-    QCOMPARE(ClientSim::totalQueryCount(), quint64(0));
+    checkReadingAsksTheClientNothing<RosterModel_AssTea>(
+        {coTeacher(kTeacher), coTeacher(kAssistant, [](Person& p) { p.online = false; })});
 }
 
 QTEST_MAIN(tst_RosterModel_AssTea)
