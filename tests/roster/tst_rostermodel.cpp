@@ -4,12 +4,11 @@
 #include "rostericons.h"
 #include "rostermodel.h"
 #include "rosterpersonfields.h"
+#include "svgresource.h"
 #include "tablemodelchecks.h"
 
 #include <QAbstractItemModelTester>
-#include <QFile>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -393,17 +392,9 @@ void tst_RosterModel::everyIconIsEmbedded()
     const QStringList paths = RosterIcons::allPaths();
     QCOMPARE(paths.size(), 31);
     for (const QString& path : paths) {
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-        QXmlStreamReader svg(&file);
-        QVERIFY2(svg.readNextStartElement(), qPrintable(path));
-        QCOMPARE(svg.name().toString(), QStringLiteral("svg"));
-        QVERIFY2(svg.attributes().hasAttribute(QStringLiteral("width"))
-                     && svg.attributes().hasAttribute(QStringLiteral("height")),
-                 qPrintable(path));
-        QSvgRenderer renderer(path);
-        QVERIFY2(renderer.isValid(), qPrintable(path));
-        QCOMPARE(renderer.defaultSize(), QSize(20, 20));
+        const QString fault = svgFault(path);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(QSvgRenderer(path).defaultSize(), QSize(20, 20));
     }
 }
 

@@ -1,11 +1,10 @@
+#include "svgresource.h"
 #include "teacherbarfixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QtTest>
 
 #include <functional>
@@ -208,9 +207,8 @@ void tst_RosterTeacherWidget::images()
         ":/images/DeviceSwitch/checkbox_disable.svg",
     };
     for (const QString& path : images) {
-        QSvgRenderer renderer(path);
-        QVERIFY2(renderer.isValid(), qPrintable(path));
-        QVERIFY2(!renderer.defaultSize().isEmpty(), qPrintable(path));
+        const QString fault = svgFault(path);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     // Each button names its own image; the reset button ours.
     m_fixture.build();

@@ -4,6 +4,7 @@
 #include "rosterpersonfields.h"
 #include "rosterwindowfixture.h"
 #include "simwidgets.h"
+#include "svgresource.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -308,10 +309,8 @@ void tst_RosterWidget::iconsAreEmbedded()
         QStringLiteral(":/Images/roster_logo.svg"),
     };
     for (const QString& path : paths) {
-        QVERIFY2(QFile::exists(path), qPrintable(path));
-        QSvgRenderer renderer(path);
-        QVERIFY2(renderer.isValid(), qPrintable(path));
-        QVERIFY2(!renderer.defaultSize().isEmpty(), qPrintable(path));
+        const QString fault = svgFault(path);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     QCOMPARE(QSvgRenderer(QStringLiteral(":/Images/roster_logo.svg")).defaultSize(),
              QSize(101, 38));
