@@ -774,6 +774,8 @@ void tst_RosterWidget::accessDisconnectedEmptiesTables()
     raiseAccessDisconnected();
     QCOMPARE(studentModel()->rowCount(), 0);
     QCOMPARE(coTeacherModel()->rowCount(), 0);
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/0)"));
     QCOMPARE(teacherBar()->teacher().uid, kTeacher);
 
     ClientSim::reconnect();

@@ -475,6 +475,9 @@ void RosterWidget::onResetView()
 {
     m_assTeaModel->clear();
     m_studentModel->clear();
+    // The counters speak of the rows shown: none any more.
+    updateAssTeaTabText();
+    updateStudentTabText();
 }
 
 void RosterWidget::loadAllPersons()
