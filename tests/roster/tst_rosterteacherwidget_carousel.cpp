@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using SetUp = std::function<void()>;
@@ -78,6 +79,20 @@ QStringList syncsSent()
     return syncs;
 }
 
+// The bar's info lines, each with the function that logged it.
+struct LogLine
+{
+    QString function;
+    QString text;
+};
+QVector<LogLine> g_logLines;
+
+void keepInfoLines(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtInfoMsg)
+        g_logLines.append({QString::fromLatin1(context.function), text});
+}
+
 } // namespace
 
 class tst_RosterTeacherWidgetCarousel : public QObject
@@ -98,6 +113,8 @@ private slots:
     void unavailableCarouselSwitchesOff_data();
     void unavailableCarouselSwitchesOff();
     void regionAShowsAgainWhilePlaying();
+    void logLinesNameTheirPlace_data();
+    void logLinesNameTheirPlace();
 
 private:
     QTranslator m_translator;
@@ -340,6 +357,43 @@ void tst_RosterTeacherWidgetCarousel::regionAShowsAgainWhilePlaying()
         m_fixture.child<QWidget>(QStringLiteral("turnPlayWidget"))->isVisibleTo(m_fixture.bar()));
     QCOMPARE(syncsSent(), QStringList());
     QVERIFY(trackedEvents(QStringLiteral("CarouselToUse")).isEmpty());
+}
+
+void tst_RosterTeacherWidgetCarousel::logLinesNameTheirPlace_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("function");
+
+    QTest::newRow("interval stepped") << Action([](auto& f) { intervalSpin(f)->setValue(45); })
+                                      << "*** RosterTeacherWidget turn value changed i=  45"
+                                      << "onTurnIntervalChanged";
+    QTest::newRow("interval sent")
+        << Action([](auto& f) { intervalSpin(f)->setValue(45); })
+        << "*** RosterTeacherWidget turn value changed playInterval =  30"
+        << "onTurnIntervalChanged";
+    QTest::newRow("name fitted") << Action([](auto& f) { f.bar()->setTeacher(f.bar()->teacher()); })
+                                 << "**RosterTeacherWidget namelabelWidth="
+                                 << "showTeachername";
+}
+
+// Info lines carry where they come from, whatever the build.
+void tst_RosterTeacherWidgetCarousel::logLinesNameTheirPlace()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, text);
+    QFETCH(QString, function);
+    m_fixture.build(true);
+    g_logLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepInfoLines);
+    action(m_fixture);
+    qInstallMessageHandler(previous);
+
+    const auto line = std::find_if(g_logLines.cbegin(), g_logLines.cend(),
+                                   [&](const LogLine& l) { return l.text.startsWith(text); });
+    QVERIFY2(line != g_logLines.cend(), qPrintable(text));
+    QVERIFY2(line->function.contains(QStringLiteral("RosterTeacherWidget::") + function),
+             qPrintable(line->function));
 }
 
 QTEST_MAIN(tst_RosterTeacherWidgetCarousel)

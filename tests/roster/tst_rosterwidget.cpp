@@ -700,6 +700,8 @@ void tst_RosterWidget::accessDisconnectedEmptiesTables()
     raiseAccessDisconnected();
     QCOMPARE(studentModel()->rowCount(), 0);
     QCOMPARE(coTeacherModel()->rowCount(), 0);
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/0)"));
     QCOMPARE(teacherBar()->teacher().uid, kTeacher);
 
     ClientSim::reconnect();
@@ -805,6 +807,7 @@ void tst_RosterWidget::noModel()
     QCOMPARE(coTeacherModel()->rowCount(), 0);
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
     QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/0)"));
+    QVERIFY(child<QWidget>("widgetconfig")->isHidden()); // no whole-class controls
     QVERIFY(options.captionHitTest(child<QWidget>("titlebar")->geometry().center()));
     ClientSim::emitStageNumChanged(kAnn);
     ClientSim::emitAward({}, {{kAnn, {1, 1}}});
@@ -817,6 +820,7 @@ void tst_RosterWidget::noModel()
     makeWindow();
     QCOMPARE(studentModel()->rowCount(), 0);
     QCOMPARE(teacherBar()->teacher().uid, quint64(0));
+    QVERIFY(child<QWidget>("widgetconfig")->isHidden());
 }
 
 QTEST_MAIN(tst_RosterWidget)

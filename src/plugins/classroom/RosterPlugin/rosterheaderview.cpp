@@ -1,5 +1,6 @@
 #include "rosterheaderview.h"
 
+#include "rostercolumns.h"
 #include "svgpixmapcache.h"
 #include "zeqcolor.h"
 
@@ -16,7 +17,7 @@ constexpr int kArrowGap = 18;
 // The students' private-chat and remove columns cannot be sorted.
 bool isSortable(int section)
 {
-    return section != 8 && section != 9;
+    return section != StudentColumn::PrivateChat && section != StudentColumn::Kickout;
 }
 
 const QString& arrowPath(Qt::SortOrder order)
@@ -122,11 +123,11 @@ void RosterHeaderView::paintSection(QPainter* painter, const QRect& rect, int lo
     const int textWidth = painter->fontMetrics().horizontalAdvance(text);
 
     QPoint arrow;
-    if (logicalIndex == 0) {
+    if (logicalIndex == StudentColumn::Name) {
         const QRect textRect(QPoint(rect.left() + 20, rect.top()), rect.bottomRight());
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
         arrow = QPoint(rect.left() + 20 + textWidth + 3, rect.top());
-    } else if (logicalIndex == 7) {
+    } else if (logicalIndex == StudentColumn::HandsUp) {
         painter->drawText(rect, Qt::AlignCenter, text);
         arrow = QPoint(rect.center().x() + textWidth / 2 + 3, rect.top());
     } else {

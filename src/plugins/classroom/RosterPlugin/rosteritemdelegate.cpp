@@ -1,12 +1,8 @@
 #include "rosteritemdelegate.h"
 
 #include "model.h"
+#include "rostercolumns.h"
 #include "rosterdatarole.h"
-
-namespace {
-constexpr int kStageColumn = 1;
-constexpr int kAwardColumn = 6;
-} // namespace
 
 RosterItemDelegate::RosterItemDelegate(QObject* parent) : RosterItemDelegateBase(parent) { }
 
@@ -33,7 +29,8 @@ void RosterItemDelegate::paintIconCell(QPainter* painter, const QStyleOptionView
     const bool online = index.data(OnlineRole).toBool();
     const int column = index.column();
     // Awards are shown whether or not the student is here.
-    if (column == kAwardColumn || (column == kStageColumn && online && stageBadges(option)))
+    if (column == StudentColumn::Award
+        || (column == StudentColumn::Stage && online && stageBadges(option)))
         drawBadged(painter, option.rect, path, index.data(Qt::DisplayRole).toUInt());
     else if (online)
         drawCentred(painter, option.rect, path);

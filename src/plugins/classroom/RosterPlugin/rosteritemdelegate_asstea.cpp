@@ -1,13 +1,10 @@
 #include "rosteritemdelegate_asstea.h"
 
 #include "model.h"
+#include "rostercolumns.h"
 #include "rosterdatarole.h"
 
 #include <QStringList>
-
-namespace {
-constexpr int kDeviceColumn = 4;
-} // namespace
 
 RosterItemDelegate_AssTea::RosterItemDelegate_AssTea(QObject* parent)
     : RosterItemDelegateBase(parent)
@@ -50,7 +47,7 @@ void RosterItemDelegate_AssTea::paintIconCell(QPainter* painter, const QStyleOpt
         return;
     }
     const QString path = index.data(Qt::DecorationRole).toString();
-    if (index.column() == kDeviceColumn && path.contains(QLatin1Char(';'))) {
+    if (index.column() == CoTeacherColumn::Device && path.contains(QLatin1Char(';'))) {
         // Both clients, meeting at the middle of the cell.
         const QStringList parts = path.split(QLatin1Char(';'));
         if (parts.size() == 2) {

@@ -2,27 +2,16 @@
 
 #include "commandclassroomstate.h"
 #include "model.h"
+#include "rostercolumns.h"
 #include "rostericons.h"
 
 #include <QDebug>
 
+#include <iterator>
+
 using RosterIcons::Icon;
 
 namespace {
-
-enum Columns {
-    NameColumn,
-    StageColumn,
-    AuthColumn,
-    ChatColumn,
-    MicrophoneColumn,
-    CameraColumn,
-    AwardColumn,
-    HandsUpColumn,
-    PrivateChatColumn,
-    KickoutColumn,
-    DeviceColumn,
-};
 
 const RosterTableModel::Column kColumns[] = {
     {"ID_Name_StudentName", PersonName},
@@ -37,6 +26,7 @@ const RosterTableModel::Column kColumns[] = {
     {"ID_Remove_RemoveOut", 0},
     {"ID_rostermodelAssTea_Device2", PersonDevice},
 };
+static_assert(std::size(kColumns) == StudentColumn::Count);
 
 // Private chat exists only in an ordinary online class with one camera.
 bool privateChatAvailable()
@@ -65,9 +55,9 @@ QVariant RosterModel::memberData(const Member& member, const QModelIndex& index,
     case PrivateChatAvailableRole:
         return m_privateChatAvailable;
     case Qt::DisplayRole:
-        if (index.column() == StageColumn)
+        if (index.column() == StudentColumn::Stage)
             return member.person().stageCount;
-        if (index.column() == AwardColumn)
+        if (index.column() == StudentColumn::Award)
             return member.person().awardCount;
         break;
     default:
@@ -81,7 +71,7 @@ bool RosterModel::setData(const QModelIndex& index, const QVariant& value, int r
     // The stage count has no column of its own: it is the number in the
     // stage column.
     if (role == PersonStageCount) {
-        if (!isCell(index) || index.column() != StageColumn)
+        if (!isCell(index) || index.column() != StudentColumn::Stage)
             return false;
         edit(index.row()).stageCount = quint32(value.toInt());
         emitRowChanged(index);
@@ -108,7 +98,7 @@ void RosterModel::synScreenSharingState(bool isSharing)
 void RosterModel::storeField(int row, const Person& person, PersonDataRole changedRole)
 {
     if (changedRole == PersonStageCount)
-        setData(index(row, StageColumn), person.stageCount, PersonStageCount);
+        setData(index(row, StudentColumn::Stage), person.stageCount, PersonStageCount);
     else
         RosterTableModel::storeField(row, person, changedRole);
 }
@@ -123,21 +113,21 @@ bool RosterModel::isEnabled(const Member& member, int column) const
 {
     // Awarding follows the class, not the member's state: a teacher-like user
     // awards anyone of the own group, online or not.
-    if (column == AwardColumn && m_enableAward)
+    if (column == StudentColumn::Award && m_enableAward)
         return granted(member);
     const Person& p = member.person();
     if (!p.online || p.manageState != 2)
         return false;
     switch (column) {
-    case StageColumn:
+    case StudentColumn::Stage:
         return upStageEnabled();
-    case MicrophoneColumn:
+    case StudentColumn::Microphone:
         return p.microphone != Roster::MicrophoneDisabled && p.onStage;
-    case PrivateChatColumn:
+    case StudentColumn::PrivateChat:
         return m_enablePrivateChat;
-    case AuthColumn:
-    case ChatColumn:
-    case KickoutColumn:
+    case StudentColumn::Auth:
+    case StudentColumn::Chat:
+    case StudentColumn::Kickout:
         return true;
     default:
         return false;
@@ -148,34 +138,34 @@ const QString& RosterModel::decoration(const Member& member, const QModelIndex& 
 {
     const Person& p = member.person();
     switch (index.column()) {
-    case StageColumn:
+    case StudentColumn::Stage:
         return RosterIcons::stage(p);
-    case AuthColumn:
+    case StudentColumn::Auth:
         if (!p.sameGroup)
             return RosterIcons::path(Icon::AuthDisabled);
         return RosterIcons::path(p.authorized ? Icon::AuthOn : Icon::AuthOff);
-    case ChatColumn:
+    case StudentColumn::Chat:
         if (!p.sameGroup)
             return RosterIcons::path(Icon::ChatGray);
         return RosterIcons::path(p.canChat ? Icon::CanChat : Icon::CanNotChat);
-    case MicrophoneColumn:
+    case StudentColumn::Microphone:
         return RosterIcons::microphone(p);
-    case CameraColumn:
+    case StudentColumn::Camera:
         return RosterIcons::camera(p);
-    case AwardColumn:
-        return RosterIcons::path(isEnabled(member, AwardColumn) && isPressed(index)
+    case StudentColumn::Award:
+        return RosterIcons::path(isEnabled(member, StudentColumn::Award) && isPressed(index)
                                      ? Icon::AwardPressed
                                      : Icon::AwardUp);
-    case HandsUpColumn:
+    case StudentColumn::HandsUp:
         return RosterIcons::path(p.handsUp ? Icon::HandsupOn : Icon::HandsupOff);
-    case PrivateChatColumn:
+    case StudentColumn::PrivateChat:
         return RosterIcons::path(m_enablePrivateChat ? Icon::PrivateChat
                                                      : Icon::PrivateChatDisabled);
-    case KickoutColumn:
-        if (!isEnabled(member, KickoutColumn))
+    case StudentColumn::Kickout:
+        if (!isEnabled(member, StudentColumn::Kickout))
             return RosterIcons::path(Icon::KickoutGray);
         return RosterIcons::path(isHovered(index) ? Icon::KickoutHove : Icon::Kickout);
-    case DeviceColumn:
+    case StudentColumn::Device:
         return RosterIcons::device(p.device);
     default:
         return RosterIcons::path(Icon::None);

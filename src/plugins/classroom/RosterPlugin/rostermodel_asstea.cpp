@@ -1,17 +1,12 @@
 #include "rostermodel_asstea.h"
 
 #include "model.h"
+#include "rostercolumns.h"
 #include "rostericons.h"
 
-namespace {
+#include <iterator>
 
-enum Columns {
-    NameColumn,
-    StageColumn,
-    MicrophoneColumn,
-    CameraColumn,
-    DeviceColumn,
-};
+namespace {
 
 const RosterTableModel::Column kColumns[] = {
     {"ID_Name_CoTeacher", PersonName},
@@ -20,6 +15,7 @@ const RosterTableModel::Column kColumns[] = {
     {"ID_Camera", PersonCamera},
     {"ID_rostermodelAssTea_Device", PersonDevice},
 };
+static_assert(std::size(kColumns) == CoTeacherColumn::Count);
 
 } // namespace
 
@@ -30,7 +26,7 @@ RosterModel_AssTea::~RosterModel_AssTea() = default;
 bool RosterModel_AssTea::isEnabled(const Member& member, int column) const
 {
     const Person& p = member.person();
-    return column == StageColumn && p.online && p.manageState == 2 && upStageEnabled()
+    return column == CoTeacherColumn::Stage && p.online && p.manageState == 2 && upStageEnabled()
         && granted(member);
 }
 
@@ -38,13 +34,13 @@ const QString& RosterModel_AssTea::decoration(const Member& member, const QModel
 {
     const Person& p = member.person();
     switch (index.column()) {
-    case StageColumn:
+    case CoTeacherColumn::Stage:
         return RosterIcons::stage(p);
-    case MicrophoneColumn:
+    case CoTeacherColumn::Microphone:
         return RosterIcons::microphone(p);
-    case CameraColumn:
+    case CoTeacherColumn::Camera:
         return RosterIcons::camera(p);
-    case DeviceColumn:
+    case CoTeacherColumn::Device:
         return RosterIcons::devices(p.device, p.secondDevice);
     default:
         return RosterIcons::path(RosterIcons::Icon::None);

@@ -1,8 +1,10 @@
 #include "rostersortfilterproxymodel.h"
 
 #include "model.h"
+#include "rostercolumns.h"
 #include "rosterdatarole.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -17,6 +19,7 @@ const Ordering kOrderings[] = {
     Ordering::AwardCount, Ordering::HandsUp,          Ordering::None,
     Ordering::None,       Ordering::Device,
 };
+static_assert(std::size(kOrderings) == StudentColumn::Count);
 
 } // namespace
 

@@ -1,6 +1,9 @@
 #include "rostersortfilterproxymodel_asstea.h"
 
 #include "model.h"
+#include "rostercolumns.h"
+
+#include <iterator>
 
 namespace {
 
@@ -10,6 +13,7 @@ using Ordering = RosterSortFilterProxyBase::Ordering;
 const Ordering kOrderings[] = {
     Ordering::Name, Ordering::OnStage, Ordering::Microphone, Ordering::Camera, Ordering::Device,
 };
+static_assert(std::size(kOrderings) == CoTeacherColumn::Count);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "rostertableview.h"
 
 #include "model.h"
+#include "rostercolumns.h"
 #include "rosterdatarole.h"
 #include "rosterheaderview.h"
 #include "rosterperson.h"
@@ -11,17 +12,6 @@
 #include <numeric>
 
 namespace {
-
-// The students' columns that act; the co-teachers act only on the stage.
-enum StudentColumn {
-    StageColumn = 1,
-    AuthColumn = 2,
-    ChatColumn = 3,
-    MicrophoneColumn = 4,
-    AwardColumn = 6,
-    PrivateChatColumn = 8,
-    KickoutColumn = 9,
-};
 
 constexpr int kMaxWidth = 832;
 constexpr int kRowHeight = 44;
@@ -120,7 +110,7 @@ void RosterTableView::onCellClicked(const QModelIndex& index)
 
 void RosterTableView::onCoTeacherClicked(const QModelIndex& index)
 {
-    if (!index.data(EnabledRole).toBool() || index.column() != StageColumn)
+    if (!index.data(EnabledRole).toBool() || index.column() != CoTeacherColumn::Stage)
         return;
     const Roster::Person person = personAt(index);
     // An assistant moves only himself; without the client nobody may act.
@@ -140,7 +130,7 @@ void RosterTableView::onStudentClicked(const QModelIndex& index)
     if (!index.data(EnabledRole).toBool()) {
         // Say why private chat is off, unless a shared screen or an absent
         // student explains it already.
-        if (index.column() == PrivateChatColumn && index.data(OnlineRole).toBool()
+        if (index.column() == StudentColumn::PrivateChat && index.data(OnlineRole).toBool()
             && index.data(PrivateChatAvailableRole).toBool()
             && !index.data(ScreenSharingRole).toBool())
             emit showPrivateChatDisableTip();
@@ -148,30 +138,30 @@ void RosterTableView::onStudentClicked(const QModelIndex& index)
     }
     const Roster::Person person = personAt(index);
     switch (index.column()) {
-    case StageColumn:
+    case StudentColumn::Stage:
         emit stageChanged(person.uid, !person.onStage);
         emit trackRosterToUse(QStringLiteral("学生上下台"));
         break;
-    case AuthColumn:
+    case StudentColumn::Auth:
         emit authChanged(person.uid, !person.authorized);
         emit trackRosterToUse(QStringLiteral("学生授权"));
         break;
-    case ChatColumn:
+    case StudentColumn::Chat:
         emit canChatChanged(person.uid, !person.canChat);
         emit trackRosterToUse(QStringLiteral("学生禁言"));
         break;
-    case MicrophoneColumn:
+    case StudentColumn::Microphone:
         emit micChanged(person.uid, person.microphone == Roster::MicrophoneOff);
         emit trackRosterToUse(QStringLiteral("学生麦克风开关"));
         break;
-    case AwardColumn:
+    case StudentColumn::Award:
         award(person.uid, person.online);
         break;
-    case PrivateChatColumn:
+    case StudentColumn::PrivateChat:
         emit startPrivateChat(person.uid);
         emit trackRosterToUse(QStringLiteral("私聊"));
         break;
-    case KickoutColumn:
+    case StudentColumn::Kickout:
         emit kickout(person.uid);
         emit trackRosterToUse(QStringLiteral("移出学生"));
         break;

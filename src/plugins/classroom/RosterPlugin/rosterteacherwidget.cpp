@@ -833,11 +833,13 @@ void RosterTeacherWidget::onTurnMethodChange(int index)
 
 void RosterTeacherWidget::onTurnIntervalChanged(int i)
 {
-    qInfo() << "*** RosterTeacherWidget turn value changed i= " << i;
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
+        << "*** RosterTeacherWidget turn value changed i= " << i;
     if (!isOperator() || m_turnPlayInfo.playInterval() == i)
         return;
-    qInfo() << "*** RosterTeacherWidget turn value changed playInterval = "
-            << m_turnPlayInfo.playInterval();
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
+        << "*** RosterTeacherWidget turn value changed playInterval = "
+        << m_turnPlayInfo.playInterval();
     m_turnChangeKind = CarouselSettingChanged;
     syncTurnPlayControls(m_intervalSpin);
     applyTurnPlay();
@@ -908,8 +910,8 @@ void RosterTeacherWidget::showTeachername()
         - (m_turnPlayWidget->isVisible() ? m_turnPlayMaxWidth : 0) - m_avatar->width() - colonWidth
         - kNameRoomReserve;
     const int nameWidth = metrics.horizontalAdvance(m_teacherName);
-    qInfo() << "**RosterTeacherWidget namelabelWidth=" << room
-            << "namwNeedshowWidth= " << nameWidth;
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
+        << "**RosterTeacherWidget namelabelWidth=" << room << "namwNeedshowWidth= " << nameWidth;
     m_nameElided = nameWidth > room;
     m_nameLabel->setText(m_nameElided ? metrics.elidedText(m_teacherName, Qt::ElideRight, room)
                                       : m_teacherName);

@@ -475,6 +475,9 @@ void RosterWidget::onResetView()
 {
     m_assTeaModel->clear();
     m_studentModel->clear();
+    // The counters speak of the rows shown: none any more.
+    updateAssTeaTabText();
+    updateStudentTabText();
 }
 
 void RosterWidget::loadAllPersons()
@@ -482,7 +485,9 @@ void RosterWidget::loadAllPersons()
     onResetView();
     const QPointer<Model> model = Model::getInstance();
     if (!model) {
-        // Nothing may still show as present once the class is gone.
+        // Nothing may still show as present once the class is gone, and
+        // nobody is left to operate it.
+        ui->teacherWidget->setConfigVisible(false);
         loadAssistant({});
         loadStudents({});
         return;
