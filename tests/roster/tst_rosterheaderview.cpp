@@ -29,6 +29,7 @@ struct Table
         else
             model = std::make_unique<RosterModel>();
         proxy.setSourceModel(model.get());
+        modelTester = std::make_unique<QAbstractItemModelTester>(model.get(), kFatal);
         tester = std::make_unique<QAbstractItemModelTester>(&proxy, kFatal);
         view = std::make_unique<RosterTableView>(nullptr, assTea);
         view->setSortingEnabled(true);
@@ -64,6 +65,7 @@ struct Table
 
     std::unique_ptr<QAbstractTableModel> model;
     QSortFilterProxyModel proxy;
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::unique_ptr<RosterTableView> view;
 };

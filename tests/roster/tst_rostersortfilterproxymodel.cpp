@@ -140,7 +140,7 @@ quint64 uidOf(const QModelIndex& index)
     return qvariant_cast<Person>(index.data(PersonRole)).uid;
 }
 
-// A table under its proxy, the proxy watched by a tester.
+// A table under its proxy, each watched by a tester.
 template<class Table, class Proxy>
 struct Shown
 {
@@ -152,6 +152,7 @@ struct Shown
 
     Table model;
     Proxy proxy;
+    QAbstractItemModelTester modelTester {&model, kFatal};
     QAbstractItemModelTester tester {&proxy, kFatal};
 };
 using Students = Shown<RosterModel, RosterSortFilterProxyModel>;
@@ -243,7 +244,7 @@ void tst_RosterSortFilterProxyModel::sortStudents()
     QFETCH(Uids, uids);
 
     Students shown(sixStudents());
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(column, order);
     QCOMPARE(rowUids(proxy), uids);
     QCOMPARE(proxy.sortColumn(), column);
@@ -258,7 +259,7 @@ void tst_RosterSortFilterProxyModel::sortStudents()
 void tst_RosterSortFilterProxyModel::privateChatAndRemoveDoNotSort()
 {
     Students shown(sixStudents());
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(5, Qt::DescendingOrder);
     const Uids byCamera = rowUids(proxy);
 
@@ -296,7 +297,7 @@ void tst_RosterSortFilterProxyModel::namesInLocaleOrderThenUid()
     Uids descending(ascending.rbegin(), ascending.rend());
 
     Students shown(all);
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(0, Qt::AscendingOrder);
     QCOMPARE(rowUids(proxy), ascending);
     proxy.sort(0, Qt::DescendingOrder);
@@ -350,7 +351,7 @@ void tst_RosterSortFilterProxyModel::sortCoTeachers()
     if (!withClient)
         ClientSim::destroyModel();
     CoTeachers shown(fiveCoTeachers());
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(column, order);
     QCOMPARE(rowUids(proxy), uids);
 }
@@ -376,7 +377,7 @@ void tst_RosterSortFilterProxyModel::sortingAsksTheClientOncePerSort()
 void tst_RosterSortFilterProxyModel::changedMemberMovesToItsPlace()
 {
     Students shown(sixStudents());
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(0, Qt::AscendingOrder);
     QCOMPARE(rowUids(proxy), (Uids {4, 2, 5, 1, 6, 3}));
 
@@ -443,7 +444,7 @@ void tst_RosterSortFilterProxyModel::search()
 void tst_RosterSortFilterProxyModel::searchKeepsViewAndIndexesInStep()
 {
     Students shown(sixStudents());
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     QTableView view;
     view.setModel(&proxy);
     proxy.sort(0, Qt::AscendingOrder);
@@ -479,7 +480,7 @@ void tst_RosterSortFilterProxyModel::searchKeepsViewAndIndexesInStep()
 void tst_RosterSortFilterProxyModel::filterRegularExpressionStillApplies()
 {
     Students shown(sixStudents());
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(0, Qt::AscendingOrder);
 
     proxy.setFilterRegularExpression(QRegularExpression(QStringLiteral("^[AÄ]")));
@@ -494,7 +495,7 @@ void tst_RosterSortFilterProxyModel::filterRegularExpressionStillApplies()
 void tst_RosterSortFilterProxyModel::hoverAndPressReachTheTable()
 {
     Students shown(sixStudents());
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(0, Qt::DescendingOrder);
     const QModelIndex cell = proxy.index(1, 9); // uid 5
     QCOMPARE(uidOf(cell), quint64(5));
@@ -529,7 +530,7 @@ void tst_RosterSortFilterProxyModel::hoverAndPressReachTheTable()
 void tst_RosterSortFilterProxyModel::reSortPublishesVisibleRowsInOrder()
 {
     Students shown;
-    auto& [model, proxy, tester] = shown;
+    auto& [model, proxy, modelTester, tester] = shown;
     proxy.reSort();
     QCOMPARE(ClientSim::count(QStringLiteral("Model::setSortedStudents")), 1);
     QCOMPARE(published(), Uids {});
