@@ -15,7 +15,6 @@
 #include "simobjects.h"
 #include "simstate.h"
 #include "stagedata.h"
-#include "turnplayinfo.h"
 
 #include <functional>
 #include <limits>
@@ -346,9 +345,7 @@ void syncTurnPlay(bool on, bool cameraOnly, bool sequence, int seconds)
     if (carousel == wanted)
         return;
     carousel = wanted;
-    const QList<TurnPlayInfo*> infos = SimObjects::turnPlayInfos();
-    for (TurnPlayInfo* info : infos)
-        emit info->changed();
+    SimObjects::emitTurnPlayChanged();
 }
 
 void changeOnline(quint64 uid, bool online)
