@@ -37,6 +37,7 @@ private slots:
     void avatarsFollowTheClass();
     void pluginHostRefusals_data();
     void pluginHostRefusals();
+    void deletingPooledObjectsOwningOthers();
 };
 
 void tst_ClientSim::init()
@@ -235,6 +236,19 @@ void tst_ClientSim::pluginHostRefusals()
     QString error;
     QVERIFY(!SimPluginHost::load(path, &error));
     QVERIFY2(error.startsWith(reason), qPrintable(error));
+    QVERIFY(Extension::instance()->allObjects().isEmpty());
+}
+
+// A pooled object may own another pooled one: each is deleted once.
+void tst_ClientSim::deletingPooledObjectsOwningOthers()
+{
+    auto* owner = new QObject;
+    auto* owned = new QObject(owner);
+    QPointer<QObject> watch(owned);
+    Extension::instance()->addObject(owner);
+    Extension::instance()->addObject(owned);
+    SimPluginHost::deletePooledObjects();
+    QVERIFY(!watch);
     QVERIFY(Extension::instance()->allObjects().isEmpty());
 }
 
