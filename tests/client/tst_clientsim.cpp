@@ -33,6 +33,7 @@ private slots:
     void rawEmittersLeaveTheStateAlone();
     void queryCounters();
     void classroomWindow();
+    void regionAFollowsPastADeletedWindow();
     void handlerInternals();
     void avatarsFollowTheClass();
     void pluginHostRefusals_data();
@@ -194,6 +195,22 @@ void tst_ClientSim::classroomWindow()
     QCOMPARE(bound.tips(), QStringList {"Mind the gap"});
     QCOMPARE(ClientSim::last("ClassroomInterface::showTip").arguments,
              QVariantList {"Mind the gap"});
+}
+
+// A window that closes another when the stage area changes leaves the rest
+// to follow, and the closed one untouched.
+void tst_ClientSim::regionAFollowsPastADeletedWindow()
+{
+    SimClassroomWindow first;
+    auto* doomed = new SimClassroomWindow;
+    SimClassroomWindow last;
+    connect(&first, &ClassroomInterface::regionAStateChanged, this, [&doomed] {
+        delete doomed;
+        doomed = nullptr;
+    });
+    ClientSim::setRegionA(false);
+    QVERIFY(!doomed);
+    QVERIFY(!last.regionAShown());
 }
 
 void tst_ClientSim::handlerInternals()

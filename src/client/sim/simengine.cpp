@@ -16,6 +16,8 @@
 #include "simstate.h"
 #include "stagedata.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <limits>
 #include <vector>
@@ -275,9 +277,12 @@ void restrictAssistantPermission(bool restrict)
 void setStageAreaVisible(bool visible)
 {
     SimState::get().regionAVisible = visible;
-    const QList<SimClassroomWindow*> windows = SimClassroomWindow::all();
-    for (SimClassroomWindow* window : windows) {
-        if (window->isBoundToEngine())
+    // A window told of the change may close another: skip what is gone.
+    QList<QPointer<SimClassroomWindow>> windows;
+    for (SimClassroomWindow* window : SimClassroomWindow::all())
+        windows.append(window);
+    for (const QPointer<SimClassroomWindow>& window : windows) {
+        if (window && window->isBoundToEngine())
             window->setRegionAShown(visible);
     }
 }
