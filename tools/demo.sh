@@ -3,19 +3,21 @@
 # On a display it opens the windows; without one it writes a screenshot.
 # Usage: tools/demo.sh [demo options ...]   (tools/demo.sh --help lists them)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# The demo runs where it was called from, so that file names given to it
+# (--screenshot, --plugin) mean what they say; only the build runs in the tree.
+root=$(cd "$(dirname "$0")/.." && pwd)
 
-tools/setup-deps.sh
-tools/build.sh >/dev/null
+"$root/tools/setup-deps.sh"
+"$root/tools/build.sh" >/dev/null
 
-demo=build/bin/classroom-demo
-plugin=build/plugins/RosterPlugin.so
+demo=$root/build/bin/classroom-demo
+plugin=$root/build/plugins/RosterPlugin.so
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$demo" --plugin "$plugin" "$@"
 fi
 
-shot=${ROSTER_SCREENSHOT:-$PWD/build/roster-demo.png}
+shot=${ROSTER_SCREENSHOT:-$root/build/roster-demo.png}
 rm -f "$shot"
 QT_QPA_PLATFORM=offscreen "$demo" --plugin "$plugin" --screenshot "$shot" "$@"
 # --help writes no picture.

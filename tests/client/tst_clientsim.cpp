@@ -33,10 +33,12 @@ private slots:
     void rawEmittersLeaveTheStateAlone();
     void queryCounters();
     void classroomWindow();
+    void regionAFollowsPastADeletedWindow();
     void handlerInternals();
     void avatarsFollowTheClass();
     void pluginHostRefusals_data();
     void pluginHostRefusals();
+    void deletingPooledObjectsOwningOthers();
 };
 
 void tst_ClientSim::init()
@@ -195,6 +197,22 @@ void tst_ClientSim::classroomWindow()
              QVariantList {"Mind the gap"});
 }
 
+// A window that closes another when the stage area changes leaves the rest
+// to follow, and the closed one untouched.
+void tst_ClientSim::regionAFollowsPastADeletedWindow()
+{
+    SimClassroomWindow first;
+    auto* doomed = new SimClassroomWindow;
+    SimClassroomWindow last;
+    connect(&first, &ClassroomInterface::regionAStateChanged, this, [&doomed] {
+        delete doomed;
+        doomed = nullptr;
+    });
+    ClientSim::setRegionA(false);
+    QVERIFY(!doomed);
+    QVERIFY(!last.regionAShown());
+}
+
 void tst_ClientSim::handlerInternals()
 {
     MoleHandler* handsup = Model::getInstance()->getMoleHandlerHandsup();
@@ -235,6 +253,19 @@ void tst_ClientSim::pluginHostRefusals()
     QString error;
     QVERIFY(!SimPluginHost::load(path, &error));
     QVERIFY2(error.startsWith(reason), qPrintable(error));
+    QVERIFY(Extension::instance()->allObjects().isEmpty());
+}
+
+// A pooled object may own another pooled one: each is deleted once.
+void tst_ClientSim::deletingPooledObjectsOwningOthers()
+{
+    auto* owner = new QObject;
+    auto* owned = new QObject(owner);
+    QPointer<QObject> watch(owned);
+    Extension::instance()->addObject(owner);
+    Extension::instance()->addObject(owned);
+    SimPluginHost::deletePooledObjects();
+    QVERIFY(!watch);
     QVERIFY(Extension::instance()->allObjects().isEmpty());
 }
 

@@ -96,6 +96,7 @@ private slots:
     void kickoutBarsReentry_data();
     void kickoutBarsReentry();
     void carouselIsSharedAndEchoFree();
+    void carouselChangeSurvivesDeletedListener();
     void raisedHandBringsStudentUp();
     void downStageEarlierOrder();
     void userSettingsPerLocalUser();
@@ -584,6 +585,24 @@ void tst_Engine::carouselIsSharedAndEchoFree()
     second.syncTurnPlayState(true, false, true, 15);
     ClientSim::flush();
     QCOMPARE(firstSpy.count(), 1);
+}
+
+// A listener may delete another carousel reader when told of a change, as a
+// window closing its bar does; the rest are still told, the deleted one never.
+void tst_Engine::carouselChangeSurvivesDeletedListener()
+{
+    TurnPlayInfo first;
+    auto* doomed = new TurnPlayInfo;
+    TurnPlayInfo last;
+    QSignalSpy lastSpy(&last, &TurnPlayInfo::changed);
+    connect(&first, &TurnPlayInfo::changed, this, [&doomed] {
+        delete doomed;
+        doomed = nullptr;
+    });
+    first.syncTurnPlayState(true, false, true, 15);
+    ClientSim::flush();
+    QVERIFY(!doomed);
+    QCOMPARE(lastSpy.count(), 1);
 }
 
 void tst_Engine::raisedHandBringsStudentUp()

@@ -20,7 +20,6 @@
 #include "simstate.h"
 #include "simwidgets.h"
 #include "stagedata.h"
-#include "turnplayinfo.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -702,11 +701,7 @@ void ClientSim::emitPersonalMoleResponse(Handler which, quint64 key, const QByte
 
 void ClientSim::emitTurnPlayChanged(Delivery d)
 {
-    deliver(d, [] {
-        const QList<TurnPlayInfo*> infos = SimObjects::turnPlayInfos();
-        for (TurnPlayInfo* info : infos)
-            emit info->changed();
-    });
+    deliver(d, [] { SimObjects::emitTurnPlayChanged(); });
 }
 
 void ClientSim::emitClassroomConfigReady(Delivery d)

@@ -187,12 +187,7 @@ QString SimClassGenerator::check(const Options& options)
 QStringList SimClassGenerator::configurationKeys()
 {
     QStringList keys;
-    for (const auto* button :
-         {&ClassroomConfig::ButtonResetAll, &ClassroomConfig::ButtonMuteAll,
-          &ClassroomConfig::ButtonDownStageAll, &ClassroomConfig::ButtonAuthorityAll,
-          &ClassroomConfig::ButtonRewardAll, &ClassroomConfig::ButtonReplaceAll,
-          &ClassroomConfig::ButtonMoveAll, &ClassroomConfig::ButtonAuthorizeByUpStage,
-          &ClassroomConfig::ButtonDeauthorizeAll})
+    for (const auto* button : SimState::configButtons())
         keys.append(button->first);
     return keys;
 }

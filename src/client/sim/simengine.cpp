@@ -15,7 +15,8 @@
 #include "simobjects.h"
 #include "simstate.h"
 #include "stagedata.h"
-#include "turnplayinfo.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <limits>
@@ -276,9 +277,12 @@ void restrictAssistantPermission(bool restrict)
 void setStageAreaVisible(bool visible)
 {
     SimState::get().regionAVisible = visible;
-    const QList<SimClassroomWindow*> windows = SimClassroomWindow::all();
-    for (SimClassroomWindow* window : windows) {
-        if (window->isBoundToEngine())
+    // A window told of the change may close another: skip what is gone.
+    QList<QPointer<SimClassroomWindow>> windows;
+    for (SimClassroomWindow* window : SimClassroomWindow::all())
+        windows.append(window);
+    for (const QPointer<SimClassroomWindow>& window : windows) {
+        if (window && window->isBoundToEngine())
             window->setRegionAShown(visible);
     }
 }
@@ -346,9 +350,7 @@ void syncTurnPlay(bool on, bool cameraOnly, bool sequence, int seconds)
     if (carousel == wanted)
         return;
     carousel = wanted;
-    const QList<TurnPlayInfo*> infos = SimObjects::turnPlayInfos();
-    for (TurnPlayInfo* info : infos)
-        emit info->changed();
+    SimObjects::emitTurnPlayChanged();
 }
 
 void changeOnline(quint64 uid, bool online)

@@ -6,6 +6,9 @@
 #include "molehandler.h"
 #include "simreset.h"
 #include "stagedata.h"
+#include "turnplayinfo.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -168,7 +171,13 @@ void SimObjects::removeTurnPlayInfo(TurnPlayInfo* info)
     objects().turnPlayInfos.removeAll(info);
 }
 
-QList<TurnPlayInfo*> SimObjects::turnPlayInfos()
+void SimObjects::emitTurnPlayChanged()
 {
-    return objects().turnPlayInfos;
+    QList<QPointer<TurnPlayInfo>> infos;
+    for (TurnPlayInfo* info : objects().turnPlayInfos)
+        infos.append(info);
+    for (const QPointer<TurnPlayInfo>& info : infos) {
+        if (info)
+            emit info->changed();
+    }
 }

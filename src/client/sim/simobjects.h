@@ -44,5 +44,7 @@ public:
 
     static void addTurnPlayInfo(TurnPlayInfo* info);
     static void removeTurnPlayInfo(TurnPlayInfo* info);
-    static QList<TurnPlayInfo*> turnPlayInfos();
+    // Tells every live reader of the shared carousel state that it changed;
+    // one deleted by another's slot is skipped.
+    static void emitTurnPlayChanged();
 };

@@ -71,7 +71,11 @@ IPlugin* SimPluginHost::lastPlugin()
 
 void SimPluginHost::deletePooledObjects()
 {
-    const QList<QObject*> objects = Extension::instance()->allObjects();
-    for (QObject* object : objects)
-        delete object;
+    // One may own another: what an earlier delete took along is gone.
+    QList<QPointer<QObject>> objects;
+    const QList<QObject*> pooled = Extension::instance()->allObjects();
+    for (QObject* object : pooled)
+        objects.append(object);
+    for (const QPointer<QObject>& object : objects)
+        delete object.data();
 }

@@ -34,17 +34,23 @@ SimClass& get()
     return storage();
 }
 
+const std::vector<const std::pair<QString, bool>*>& configButtons()
+{
+    static const std::vector<const std::pair<QString, bool>*> buttons {
+        &ClassroomConfig::ButtonResetAll,      &ClassroomConfig::ButtonMuteAll,
+        &ClassroomConfig::ButtonDownStageAll,  &ClassroomConfig::ButtonAuthorityAll,
+        &ClassroomConfig::ButtonRewardAll,     &ClassroomConfig::ButtonReplaceAll,
+        &ClassroomConfig::ButtonMoveAll,       &ClassroomConfig::ButtonAuthorizeByUpStage,
+        &ClassroomConfig::ButtonDeauthorizeAll};
+    return buttons;
+}
+
 void resetToDefault()
 {
     SimClass& state = storage();
     state = SimClass();
-    for (const auto* key :
-         {&ClassroomConfig::ButtonResetAll, &ClassroomConfig::ButtonMuteAll,
-          &ClassroomConfig::ButtonDownStageAll, &ClassroomConfig::ButtonAuthorityAll,
-          &ClassroomConfig::ButtonRewardAll, &ClassroomConfig::ButtonReplaceAll,
-          &ClassroomConfig::ButtonMoveAll, &ClassroomConfig::ButtonAuthorizeByUpStage,
-          &ClassroomConfig::ButtonDeauthorizeAll})
-        state.config.insert(key->first, key->second);
+    for (const auto* button : configButtons())
+        state.config.insert(button->first, button->second);
 }
 
 MemberSpec* find(quint64 uid)

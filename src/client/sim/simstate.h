@@ -10,6 +10,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 struct SimCarousel
@@ -71,6 +72,9 @@ namespace SimState {
 
 SimClass& get();
 void resetToDefault();
+
+// Every per-button configuration switch: (key, factory default).
+const std::vector<const std::pair<QString, bool>*>& configButtons();
 
 // uid 0 stands for the local user.
 inline quint64 resolve(quint64 uid)
