@@ -2,8 +2,8 @@
 
 // The classic window around a whole-class bar, for the bar's tests.
 
-#include "classroomconfig.h"
 #include "rosterwindowfixture.h"
+#include "simstate.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -91,12 +91,7 @@ public:
     // the carousel.
     static void configureNoButtons()
     {
-        for (const std::pair<QString, bool>* key :
-             {&ClassroomConfig::ButtonResetAll, &ClassroomConfig::ButtonMuteAll,
-              &ClassroomConfig::ButtonDownStageAll, &ClassroomConfig::ButtonAuthorityAll,
-              &ClassroomConfig::ButtonRewardAll, &ClassroomConfig::ButtonReplaceAll,
-              &ClassroomConfig::ButtonMoveAll, &ClassroomConfig::ButtonAuthorizeByUpStage,
-              &ClassroomConfig::ButtonDeauthorizeAll})
+        for (const std::pair<QString, bool>* key : SimState::configButtons())
             ClientSim::setConfig(key->first, false);
     }
 

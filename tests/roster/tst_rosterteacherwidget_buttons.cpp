@@ -1,3 +1,4 @@
+#include "classroomconfig.h"
 #include "teacherbarfixture.h"
 
 #include "molepayload.h"
