@@ -6,6 +6,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -105,6 +107,25 @@ struct Table
     ViewSignals events;
 };
 
+// The region a widget was asked to paint since the last take.
+class PaintedRegion final : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion take() { return std::exchange(m_region, {}); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_region;
+};
+
 void setViewer(Viewer viewer)
 {
     ClientSim::setLocalUser(viewer == TeacherViewer         ? kTeacher
@@ -132,6 +153,8 @@ private slots:
     void awardGuardCountsFromTheLastAward();
     void hoverFollowsTheMouse();
     void pressAndRelease();
+    void changesRepaintTheirRowsAlone_data();
+    void changesRepaintTheirRowsAlone();
     void columnWidths_data();
     void columnWidths();
     void columnWidthsIgnoreSectionsTheModelLacks();
@@ -385,6 +408,63 @@ void tst_RosterTableView::pressAndRelease()
     QTest::mouseRelease(table.view.viewport(), Qt::LeftButton, {}, award);
     QCOMPARE(press.count(), 1);
     QVERIFY(!press.takeFirst().at(0).toModelIndex().isValid());
+}
+
+void tst_RosterTableView::changesRepaintTheirRowsAlone_data()
+{
+    QTest::addColumn<bool>("hover");
+    QTest::addColumn<int>("from"); // the row hovered before, -1 for none
+    QTest::addColumn<int>("row"); // the row changed or hovered now
+    QTest::addColumn<QVector<int>>("repainted");
+
+    QTest::newRow("a member's change") << false << -1 << 1 << QVector<int> {1};
+    QTest::newRow("a member's change below the screen") << false << -1 << 15 << QVector<int> {};
+    QTest::newRow("the hover moving") << true << 0 << 2 << QVector<int> {0, 2};
+}
+
+void tst_RosterTableView::changesRepaintTheirRowsAlone()
+{
+    QFETCH(bool, hover);
+    QFETCH(int, from);
+    QFETCH(int, row);
+    QFETCH(QVector<int>, repainted);
+
+    // Every change announces the member's whole row and the header: the
+    // table repaints the rows on screen that changed, never all of it.
+    QVector<Person> persons;
+    for (quint64 uid = 10; uid < 30; ++uid)
+        persons << student(uid);
+    RosterModel model;
+    model.init(persons);
+    Table table(&model, false);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.view));
+    const auto sourceCell = [&](int proxyRow, int column) {
+        return table.proxy.mapToSource(table.cell(proxyRow, column));
+    };
+    if (from >= 0)
+        model.updateHoverIndex(sourceCell(from, 3));
+    // Long enough for the layouts Qt posts on zero timers to be done.
+    QTest::qWait(50);
+    PaintedRegion painted(table.view.viewport());
+
+    if (hover) {
+        model.updateHoverIndex(sourceCell(row, 3));
+    } else {
+        const quint64 uid = sourceCell(row, 0).data(PersonRole).value<Person>().uid;
+        model.updatePerson(student(uid, [](Person& p) { p.microphone = Roster::MicrophoneOff; }),
+                           PersonMicrophone);
+    }
+    QTest::qWait(50);
+
+    const QRegion region = painted.take();
+    QRegion rows;
+    for (const int r : repainted) {
+        const QRect band(0, table.view.rowViewportPosition(r), table.view.viewport()->width(),
+                         table.view.rowHeight(r));
+        QVERIFY2(region.intersects(band), qPrintable(QStringLiteral("row %1").arg(r)));
+        rows += band;
+    }
+    QVERIFY(region.subtracted(rows).isEmpty());
 }
 
 void tst_RosterTableView::columnWidths_data()

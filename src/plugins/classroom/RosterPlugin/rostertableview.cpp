@@ -6,6 +6,7 @@
 #include "rosterheaderview.h"
 #include "rosterperson.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -49,6 +50,16 @@ RosterTableView::~RosterTableView() = default;
 void RosterTableView::setModel(QAbstractItemModel* model)
 {
     QTableView::setModel(model);
+    // Qt 5 lays out and repaints the whole table on every header change, and
+    // the models announce one with each member's change. Nothing here follows
+    // header data: the header has a fixed height, the sections fixed or
+    // stretched widths, and the header repaints itself on its own.
+    static const int relayout
+        = QAbstractItemView::staticMetaObject.indexOfSlot("_q_headerDataChanged()");
+    if (model && relayout >= 0) {
+        disconnect(model, QMetaMethod::fromSignal(&QAbstractItemModel::headerDataChanged), this,
+                   QAbstractItemView::staticMetaObject.method(relayout));
+    }
     sortByColumn(0, Qt::AscendingOrder);
 }
 
@@ -68,6 +79,24 @@ void RosterTableView::setColumnWidths(QVector<int> widths)
     resize(qMin(sum, kMaxWidth), height());
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void RosterTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                  const QVector<int>& roles)
+{
+    // Qt 5 repaints the whole viewport for any change wider than one cell,
+    // and the models announce a changed member as his whole row: passed on
+    // cell by cell, only that row is repainted, and only while it is on
+    // screen.
+    if (topLeft.isValid() && bottomRight.isValid() && topLeft.row() == bottomRight.row()
+        && topLeft.parent() == bottomRight.parent() && topLeft.column() < bottomRight.column()) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex cell = topLeft.siblingAtColumn(column);
+            QTableView::dataChanged(cell, cell, roles);
+        }
+        return;
+    }
+    QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void RosterTableView::mouseMoveEvent(QMouseEvent* e)
