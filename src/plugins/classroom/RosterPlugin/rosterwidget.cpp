@@ -18,6 +18,7 @@
 #include "molehandler.h"
 #include "organization.h"
 #include "outmessagebox.h"
+#include "rostercolumns.h"
 #include "rosteritemdelegate.h"
 #include "rosteritemdelegate_asstea.h"
 #include "rostermodel.h"
@@ -44,8 +45,6 @@
 namespace {
 
 constexpr int kReloadSettleMs = 1000;
-constexpr int kPrivateChatColumn = 8;
-constexpr int kKickoutColumn = 9;
 constexpr int kStageAreaSettleMs = 15;
 constexpr qint64 kAwardGuardMs = 250;
 constexpr int kDiscussing = 2;
@@ -500,8 +499,8 @@ void RosterWidget::loadAllPersons()
         onKickoutEnabledChanged();
         onPrivateChatEnabledChanged();
     } else {
-        ui->tableView->hideColumn(kKickoutColumn);
-        ui->tableView->hideColumn(kPrivateChatColumn);
+        ui->tableView->hideColumn(StudentColumn::Kickout);
+        ui->tableView->hideColumn(StudentColumn::PrivateChat);
         minimumWidth = 629;
     }
     for (QWidget* widget :
@@ -948,7 +947,7 @@ void RosterWidget::slotEnablePrivateChat()
 void RosterWidget::onPrivateChatEnabledChanged()
 {
     const QPointer<Model> model = Model::getInstance();
-    ui->tableView->setColumnHidden(kPrivateChatColumn, !(model && model->isTeacherLike(0)));
+    ui->tableView->setColumnHidden(StudentColumn::PrivateChat, !(model && model->isTeacherLike(0)));
 }
 
 void RosterWidget::onKickoutEnabledChanged()
@@ -958,7 +957,7 @@ void RosterWidget::onKickoutEnabledChanged()
     const Organization* organization = model ? model->getOrganization() : nullptr;
     const bool shown
         = model && model->isTeacherLike(0) && organization && organization->kickoutStudentEnabled();
-    ui->tableView->setColumnHidden(kKickoutColumn, !shown);
+    ui->tableView->setColumnHidden(StudentColumn::Kickout, !shown);
 }
 
 void RosterWidget::repaintTables()
