@@ -68,6 +68,8 @@ private slots:
     void closeButtonOnlyReports();
     void searchFiltersBothPages();
     void searchFieldWidth();
+    void goesWhileSearchHasFocus_data();
+    void goesWhileSearchHasFocus();
     void iconsAreEmbedded();
     void placement_data();
     void placement();
@@ -296,6 +298,31 @@ void tst_RosterWidget::searchFieldWidth()
     search->setText(QStringLiteral("a"));
     focus(QEvent::FocusOut);
     QCOMPARE(search->size(), QSize(200, 28)); // a field holding a search keeps its width
+}
+
+void tst_RosterWidget::goesWhileSearchHasFocus_data()
+{
+    QTest::addColumn<bool>("withClassroom");
+    QTest::newRow("the window is deleted") << false;
+    QTest::newRow("the classroom window goes") << true;
+}
+
+// Hiding on the way out takes the focus from the search field, after the
+// window's own parts are gone.
+void tst_RosterWidget::goesWhileSearchHasFocus()
+{
+    QFETCH(bool, withClassroom);
+    RosterWidget* window = m_fixture.build(true);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* search = child<QLineEdit>("lineEdit");
+    QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
+    QTRY_VERIFY(search->hasFocus());
+
+    if (withClassroom)
+        m_fixture.destroyClassroom();
+    m_fixture.destroyWindow();
+    QVERIFY(!m_fixture.window());
 }
 
 void tst_RosterWidget::iconsAreEmbedded()

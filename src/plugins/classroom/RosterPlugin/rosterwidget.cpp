@@ -160,7 +160,12 @@ RosterWidget::RosterWidget(ClassroomInterface* classroom)
     styleScrollBars();
 }
 
-RosterWidget::~RosterWidget() = default;
+RosterWidget::~RosterWidget()
+{
+    // Hiding on the way out takes the focus from the search field once this
+    // window's own parts are gone: it must not report to them.
+    disconnect(ui->lineEdit, nullptr, this, nullptr);
+}
 
 void RosterWidget::setupForm()
 {
