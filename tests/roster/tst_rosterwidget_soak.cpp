@@ -177,8 +177,16 @@ void tst_RosterWidgetSoak::answerModal(QWidget* modal)
     const QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
     if (!dialog)
         return;
-    const int how = pick(10);
-    if (how < 6) {
+    // The class goes on while the question waits.
+    for (int changes = chance(30) ? pick(8) : 0; changes > 0 && dialog; --changes) {
+        serverChange();
+        if (chance(50))
+            ClientSim::flush();
+    }
+    if (!dialog)
+        return;
+    const int how = pick(20);
+    if (how < 12) {
         QList<QAbstractButton*> buttons;
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->isEnabled())
@@ -188,13 +196,15 @@ void tst_RosterWidgetSoak::answerModal(QWidget* modal)
             QAbstractButton* button = buttons.at(pick(buttons.size()));
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         }
-    } else if (how < 8) {
+    } else if (how < 16) {
         dialog->reject();
-    } else if (how < 9) {
+    } else if (how < 18) {
         dialog->close();
-    } else {
+    } else if (how < 19) {
         // The window goes while its own question waits for an answer.
         m_fixture.destroyWindow();
+    } else {
+        m_fixture.destroy();
     }
     // A button that did nothing leaves it up: nobody may hang on it.
     if (dialog && dialog == QApplication::activeModalWidget())
@@ -323,7 +333,14 @@ QString tst_RosterWidgetSoak::serverChange()
         }
         return QStringLiteral("sharing");
     case 21:
-        ClientSim::raiseAccessDisconnected(ClientSim::CallerThread);
+        if (chance(50)) {
+            ClientSim::raiseAccessDisconnected(ClientSim::CallerThread);
+        } else {
+            // Raised on the proxy's thread, it reaches the window as a posted
+            // call; it lands now, before anything the server sends after it.
+            ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread);
+            QCoreApplication::sendPostedEvents();
+        }
         m_settled = false;
         return QStringLiteral("access disconnected");
     case 22:
@@ -617,20 +634,29 @@ void tst_RosterWidgetSoak::soak_data()
     QTest::addColumn<Profile>("profile");
     QTest::addColumn<LocalRole>("local");
 
-    // Fixed seeds keep the run repeatable; ROSTER_SOAK_SEED adds one more, in
-    // the class with the most to settle.
-    QTest::newRow("normal class, seed 1") << 1u << Profile::Normal << LocalRole::Teacher;
-    QTest::newRow("breakout groups, seed 20260101")
-        << 20260101u << Profile::Breakout << LocalRole::Teacher;
-    QTest::newRow("online double teacher, seed 4242")
-        << 4242u << Profile::OnlineDoubleTeacher << LocalRole::Teacher;
-    QTest::newRow("joint master class as an assistant, seed 77")
-        << 77u << Profile::JointMaster << LocalRole::Assistant;
+    // Fixed seeds keep the run repeatable; ROSTER_SOAK_SEED adds one more,
+    // in every kind of class.
+    struct Row
+    {
+        const char* name;
+        quint32 seed;
+        Profile profile;
+        LocalRole local;
+    };
+    QVector<Row> rows {
+        {"normal class", 1, Profile::Normal, LocalRole::Teacher},
+        {"breakout groups", 20260101, Profile::Breakout, LocalRole::Teacher},
+        {"online double teacher", 4242, Profile::OnlineDoubleTeacher, LocalRole::Teacher},
+        {"joint master class as an assistant", 77, Profile::JointMaster, LocalRole::Assistant},
+    };
     bool ok = false;
     const quint32 extra = qEnvironmentVariable("ROSTER_SOAK_SEED").toUInt(&ok);
-    if (ok)
-        QTest::addRow("breakout groups, seed %u", extra)
-            << extra << Profile::Breakout << LocalRole::Teacher;
+    if (ok) {
+        for (int i = 0, fixed = rows.size(); i < fixed; ++i)
+            rows.append({rows.at(i).name, extra, rows.at(i).profile, rows.at(i).local});
+    }
+    for (const Row& row : rows)
+        QTest::addRow("%s, seed %u", row.name, row.seed) << row.seed << row.profile << row.local;
 }
 
 void tst_RosterWidgetSoak::soak()
