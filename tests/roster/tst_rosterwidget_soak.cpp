@@ -1,3 +1,4 @@
+#include "convertrolebase.h"
 #include "modelreading.h"
 #include "rostercolumns.h"
 #include "rosterwindowfixture.h"
@@ -52,6 +53,29 @@ QVector<Person> records(const QAbstractItemModel& model)
     for (int row = 0; row < model.rowCount(); ++row)
         all << recordAt(model, row);
     return all;
+}
+
+// The first field a table takes from the client that differs from what a
+// reload would show, or null. Authorisation and chat bans reach only the
+// members who are online.
+const char* staleField(const Person& shown, const Person& fresh, bool students)
+{
+    const std::pair<const char*, bool> fields[] = {
+        {"stage", shown.onStage != fresh.onStage},
+        {"microphone", shown.microphone != fresh.microphone},
+        {"camera", shown.camera != fresh.camera},
+        {"device", shown.device != fresh.device},
+        {"award count", students && shown.awardCount != fresh.awardCount},
+        {"hand", students && shown.handsUp != fresh.handsUp},
+        {"stage count", students && shown.stageCount != fresh.stageCount},
+        {"authorisation", students && shown.online && shown.authorized != fresh.authorized},
+        {"chat ban", students && shown.online && shown.canChat != fresh.canChat},
+    };
+    for (const auto& field : fields) {
+        if (field.second)
+            return field.first;
+    }
+    return nullptr;
 }
 
 // Thousands of steps log what the window does, as it should; told once per
@@ -548,6 +572,9 @@ QString tst_RosterWidgetSoak::checkTable(const QAbstractItemModel& proxy, bool s
                     .arg(table)
                     .arg(p.uid)
                     .arg(p.name, found->second.name);
+            const char* stale = staleField(p, convertRoleBase(p.uid), students);
+            if (stale)
+                return QStringLiteral("%1: %2 shows an old %3").arg(table).arg(p.uid).arg(stale);
         }
     }
     if (m_settled) {
