@@ -33,10 +33,16 @@ inline QStringList horizontalTitles(const QAbstractItemModel& model)
     return titles;
 }
 
+// The record a row holds, as delegates read it.
+inline Roster::Person recordAt(const QAbstractItemModel& model, int row)
+{
+    return qvariant_cast<Roster::Person>(model.index(row, 0).data(PersonRole));
+}
+
 inline QVector<quint64> rowUids(const QAbstractItemModel& model)
 {
     QVector<quint64> uids;
     for (int row = 0; row < model.rowCount(); ++row)
-        uids << qvariant_cast<Roster::Person>(model.index(row, 0).data(PersonRole)).uid;
+        uids << recordAt(model, row).uid;
     return uids;
 }

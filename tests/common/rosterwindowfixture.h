@@ -25,6 +25,9 @@ class RosterWindowFixture
 public:
     static constexpr quint64 kTeacher = 1;
     static constexpr quint64 kAssistant = 2;
+    static constexpr quint64 kAnn = 10;
+    static constexpr quint64 kBob = 11;
+    static constexpr quint64 kCyd = 12; // offline
 
     // The local teacher and an assistant; tests add the students they need.
     static void addStaff()
@@ -32,6 +35,15 @@ public:
         ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
         ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
         ClientSim::setLocalUser(kTeacher);
+    }
+
+    // The staff, two online students and an offline one.
+    static void addStaffAndStudents()
+    {
+        addStaff();
+        ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
+        ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
+        ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
     }
 
     // The classroom window the roster opens in; made on first use, so that a

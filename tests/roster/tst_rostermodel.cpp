@@ -514,7 +514,7 @@ void tst_RosterModel::updatePersonTakesOnlyTheNamedField()
     model.updatePerson(incoming, PersonDataRole(role));
 
     const int taken = role == PersonSecondDevice || role == PersonAvatar ? 0 : role;
-    QCOMPARE(describePerson(qvariant_cast<Person>(model.index(1, 0).data(PersonRole))),
+    QCOMPARE(describePerson(recordAt(model, 1)),
              describePerson(withField(stored, incoming, taken)));
     QCOMPARE(log.entries(), expected);
 }
@@ -547,8 +547,7 @@ void tst_RosterModel::onlineChangeReplacesTheRecord()
     ModelSignalLog log(&model);
     model.updatePerson(back, PersonOnline);
     QCOMPARE(log.take(), (QStringList {"data 1,0-1,10", "header h 0-10", "header h 0-10"}));
-    QCOMPARE(describePerson(qvariant_cast<Person>(model.index(1, 0).data(PersonRole))),
-             describePerson(back));
+    QCOMPARE(describePerson(recordAt(model, 1)), describePerson(back));
 
     // The public row form takes only a record of the member in that row.
     model.updatePersonOnline(0, back);
@@ -566,7 +565,7 @@ void tst_RosterModel::setDataByColumn()
     QAbstractItemModelTester tester(&model, kFatal);
     model.init({student()});
     auto stored = [&] {
-        return qvariant_cast<Person>(model.index(0, 0).data(PersonRole));
+        return recordAt(model, 0);
     };
 
     QVERIFY(!model.setData(model.index(0, PrivateChat), true, Qt::EditRole));
@@ -617,7 +616,7 @@ void tst_RosterModel::initKeepsOneRecordPerId()
              QStringLiteral("2/2"));
 
     model.updatePerson(student([](Person& p) { p.handsUp = true; }, 3), PersonHandsUp);
-    QVERIFY(qvariant_cast<Person>(model.index(1, 0).data(PersonRole)).handsUp);
+    QVERIFY(recordAt(model, 1).handsUp);
     model.removePerson(3);
     QCOMPARE(model.rowCount(), 1);
     model.removePerson(3);

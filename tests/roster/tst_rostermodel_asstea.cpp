@@ -265,7 +265,7 @@ void tst_RosterModel_AssTea::updatePersonTakesOnlyItsFields()
     ModelSignalLog log(&model);
     model.updatePerson(incoming, PersonDataRole(role));
 
-    QCOMPARE(describePerson(qvariant_cast<Person>(model.index(1, 0).data(PersonRole))),
+    QCOMPARE(describePerson(recordAt(model, 1)),
              describePerson(taken ? withField(stored, incoming, role) : stored));
     const QStringList expected = taken
         ? QStringList {"data 1,0-1,4", "header h 0-4", "header h 0-4"}

@@ -31,24 +31,16 @@ namespace {
 // a student of another group.
 constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
 constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
-constexpr quint64 kAnn = 10;
-constexpr quint64 kBob = 11;
-constexpr quint64 kCyd = 12; // offline
+constexpr quint64 kAnn = RosterWindowFixture::kAnn;
+constexpr quint64 kBob = RosterWindowFixture::kBob;
+constexpr quint64 kCyd = RosterWindowFixture::kCyd; // offline
 constexpr quint64 kDee = 13; // group 1
 
 void addClass()
 {
-    RosterWindowFixture::addStaff();
-    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
-    ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
-    ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
+    RosterWindowFixture::addStaffAndStudents();
     ClientSim::addMember(MemberSpec::student(kDee, QStringLiteral("Dee")).inGroup(1));
     ClientSim::setInMasterClassroom(false);
-}
-
-Person recordOf(const QAbstractItemModel& model, int row)
-{
-    return qvariant_cast<Person>(model.index(row, 0).data(PersonRole));
 }
 
 } // namespace
@@ -385,7 +377,7 @@ void tst_RosterWidget::placement()
     QCOMPARE(rowUids(*coTeacherModel()), coTeachers);
     QCOMPARE(rowUids(*studentModel()), students);
     for (int row = 0; row < studentModel()->rowCount(); ++row) {
-        const Person stored = recordOf(*studentModel(), row);
+        const Person stored = recordAt(*studentModel(), row);
         QCOMPARE(describePerson(stored), describePerson(convertRoleBase(stored.uid)));
     }
 }
@@ -590,7 +582,7 @@ void tst_RosterWidget::changeSignals()
         = {{studentModel(), students, {}, {}, {}}, {coTeacherModel(), coTeachers, {}, {}, {}}};
     for (Table& t : tables) {
         for (int row = 0; row < t.model->rowCount(); ++row)
-            t.before << recordOf(*t.model, row);
+            t.before << recordAt(*t.model, row);
         t.dataChanged = std::make_unique<QSignalSpy>(t.model, &QAbstractItemModel::dataChanged);
         t.resets = std::make_unique<QSignalSpy>(t.model, &QAbstractItemModel::modelReset);
     }
@@ -614,7 +606,7 @@ void tst_RosterWidget::changeSignals()
             QCOMPARE(first.row(), last.row());
             QCOMPARE(first.column(), 0);
             QCOMPARE(last.column(), t.model->columnCount() - 1);
-            QVERIFY(t.changing.contains(recordOf(*t.model, first.row()).uid));
+            QVERIFY(t.changing.contains(recordAt(*t.model, first.row()).uid));
         }
         // The named field came from the client, every other field stayed.
         for (int row = 0; row < t.before.size(); ++row) {
@@ -624,7 +616,7 @@ void tst_RosterWidget::changeSignals()
                 for (int role : qAsConst(roles))
                     expected = withField(expected, fresh, role);
             }
-            QCOMPARE(describePerson(recordOf(*t.model, row)), describePerson(expected));
+            QCOMPARE(describePerson(recordAt(*t.model, row)), describePerson(expected));
         }
     }
 }
@@ -646,7 +638,7 @@ void tst_RosterWidget::onlineChange()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd}));
-    const Person stored = recordOf(*studentModel(), 2);
+    const Person stored = recordAt(*studentModel(), 2);
     QCOMPARE(describePerson(stored), describePerson(convertRoleBase(kCyd)));
     QCOMPARE(stored.device, Roster::DeviceIpad);
     QCOMPARE(studentTab->text(), QStringLiteral("Students (3/3)"));
@@ -654,7 +646,7 @@ void tst_RosterWidget::onlineChange()
     ClientSim::changeOnline(kAssistant, false);
     ClientSim::flush();
     QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/1)"));
-    QVERIFY(!recordOf(*coTeacherModel(), 0).online);
+    QVERIFY(!recordAt(*coTeacherModel(), 0).online);
 
     // The teacher row keeps the teacher who left.
     ClientSim::changeOnline(kTeacher, false);
@@ -683,7 +675,7 @@ void tst_RosterWidget::fullReloads()
     signal();
     ClientSim::flush();
     QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kCyd, 20}));
-    QCOMPARE(recordOf(*studentModel(), 0).name, QStringLiteral("Ann B"));
+    QCOMPARE(recordAt(*studentModel(), 0).name, QStringLiteral("Ann B"));
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (2/3)"));
 }
 
@@ -815,7 +807,7 @@ void tst_RosterWidget::missingClientObjects()
     ClientSim::emitEquipmentStateChanged(kAnn);
     ClientSim::emitGroupMembersChanged(GroupMembersUpdated, 0);
     ClientSim::flush();
-    QCOMPARE(recordOf(*studentModel(), 0).name, QStringLiteral("Ann B"));
+    QCOMPARE(recordAt(*studentModel(), 0).name, QStringLiteral("Ann B"));
     child<QAbstractButton>("tabButton_asstea")->click();
     QCOMPARE(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
 }

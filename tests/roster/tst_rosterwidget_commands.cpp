@@ -29,9 +29,9 @@ namespace {
 // The local teacher, one assistant, two online students and an offline one.
 constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
 constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
-constexpr quint64 kAnn = 10;
-constexpr quint64 kBob = 11;
-constexpr quint64 kCyd = 12; // offline
+constexpr quint64 kAnn = RosterWindowFixture::kAnn;
+constexpr quint64 kBob = RosterWindowFixture::kBob;
+constexpr quint64 kCyd = RosterWindowFixture::kCyd; // offline
 
 // Columns of the students' table.
 constexpr int kStage = 1;
@@ -45,14 +45,6 @@ constexpr int kKickout = 9;
 const QString s_stageSource = QStringLiteral("花名册上下台");
 const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
-
-void addClass()
-{
-    RosterWindowFixture::addStaff();
-    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
-    ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
-    ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
-}
 
 // "Class::method(arg, arg)" for every command but the tracking events.
 QStringList sentCommands()
@@ -154,7 +146,7 @@ void tst_RosterWidgetCommands::initTestCase()
 void tst_RosterWidgetCommands::init()
 {
     ClientSim::reset();
-    addClass();
+    RosterWindowFixture::addStaffAndStudents();
 }
 
 void tst_RosterWidgetCommands::cleanup()

@@ -42,11 +42,6 @@ const QStringList& searchTexts()
     return texts;
 }
 
-Person recordAt(const QAbstractItemModel& model, int row)
-{
-    return qvariant_cast<Person>(model.index(row, 0).data(PersonRole));
-}
-
 QVector<Person> records(const QAbstractItemModel& model)
 {
     QVector<Person> all;
