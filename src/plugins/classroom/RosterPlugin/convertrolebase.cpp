@@ -74,7 +74,7 @@ int manageStateOf(const Model& model, quint64 uid, bool sameGroup)
 
 } // namespace
 
-Roster::Person convertRoleBase(qulonglong uid)
+Roster::Person memberLiveState(qulonglong uid)
 {
     Roster::Person person;
     person.uid = uid;
@@ -114,8 +114,15 @@ Roster::Person convertRoleBase(qulonglong uid)
     if (settings)
         person.canChat = !settings->isSilent(uid);
     person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
-    person.manageState = manageStateOf(*model, uid, person.sameGroup);
     if (const QPointer<StageData> stages = StageData::getInstance())
         person.stageCount = stages->getStageCount(uid);
+    return person;
+}
+
+Roster::Person convertRoleBase(qulonglong uid)
+{
+    Roster::Person person = memberLiveState(uid);
+    if (const QPointer<Model> model = Model::getInstance())
+        person.manageState = manageStateOf(*model, uid, person.sameGroup);
     return person;
 }
