@@ -144,6 +144,8 @@ private slots:
     void absentMemberInTheNameCell();
     void longNamesAreElided();
     void avatarsAreRenderedOnce();
+    void avatarFetchedAgainAfterUserInfo_data();
+    void avatarFetchedAgainAfterUserInfo();
     void clientIsAskedOncePerPaint();
     void dragToStage_data();
     void dragToStage();
@@ -457,6 +459,68 @@ void tst_RosterItemDelegate::avatarsAreRenderedOnce()
     QCOMPARE(SimWidgets::avatarRequests(kMember), 5);
     paintCell(delegate, model.index(0, Name), kNameCell, 2.0);
     QCOMPARE(SimWidgets::avatarRequests(kMember), 5);
+}
+
+void tst_RosterItemDelegate::avatarFetchedAgainAfterUserInfo_data()
+{
+    QTest::addColumn<bool>("assTea");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("fetchedAgain");
+
+    const Change same;
+    const Change renamed([](Person& p) { p.name = QStringLiteral("Ann Li"); });
+    const Change offline([](Person& p) { p.online = false; });
+    for (const bool assTea : {false, true}) {
+        const char* table = assTea ? "co-teacher" : "student";
+        QTest::addRow("%s: user info, same name", table)
+            << assTea << int(PersonName) << same << true;
+        QTest::addRow("%s: user info, new name", table)
+            << assTea << int(PersonName) << renamed << true;
+        QTest::addRow("%s: online state, unchanged", table)
+            << assTea << int(PersonOnline) << same << true;
+        QTest::addRow("%s: online state, changed", table)
+            << assTea << int(PersonOnline) << offline << true;
+        QTest::addRow("%s: another field", table)
+            << assTea << int(PersonOnStage) << Change([](Person& p) { p.onStage = true; }) << false;
+    }
+}
+
+void tst_RosterItemDelegate::avatarFetchedAgainAfterUserInfo()
+{
+    QFETCH(bool, assTea);
+    QFETCH(int, role);
+    QFETCH(Change, change);
+    QFETCH(bool, fetchedAgain);
+
+    // Through a proxy, as the window shows a table.
+    RosterModel students;
+    RosterModel_AssTea coTeachers;
+    RosterTableModel& model = assTea ? static_cast<RosterTableModel&>(coTeachers)
+                                     : static_cast<RosterTableModel&>(students);
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({member(), member([](Person& p) { p.uid = kMember + 1; })});
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QAbstractItemModelTester proxyTester(&proxy, kFatal);
+    RosterItemDelegate studentDelegate;
+    RosterItemDelegate_AssTea coTeacherDelegate;
+    const QStyledItemDelegate& delegate
+        = assTea ? static_cast<const QStyledItemDelegate&>(coTeacherDelegate) : studentDelegate;
+    const auto paintBoth = [&] {
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            paintCell(delegate, proxy.index(row, Name), kNameCell);
+    };
+    paintBoth();
+    QCOMPARE(SimWidgets::avatarRequests(kMember), 1);
+
+    model.updatePerson(member(change), PersonDataRole(role));
+    paintBoth();
+    paintBoth();
+
+    QCOMPARE(SimWidgets::avatarRequests(kMember), fetchedAgain ? 2 : 1);
+    // The other member's avatar is kept.
+    QCOMPARE(SimWidgets::avatarRequests(kMember + 1), 1);
 }
 
 void tst_RosterItemDelegate::clientIsAskedOncePerPaint()

@@ -243,6 +243,8 @@ void RosterTableModel::updatePerson(Person person, PersonDataRole changedRole)
     if (row < 0)
         return;
     grant(row, row + 1);
+    if (changedRole == PersonName || changedRole == PersonOnline || changedRole == PersonAvatar)
+        emit memberInfoRefreshed(person.uid);
     if (changedRole == PersonOnline)
         updatePersonOnline(row, person);
     else

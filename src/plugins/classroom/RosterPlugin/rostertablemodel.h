@@ -50,6 +50,12 @@ public:
     const Person& personAt(int row) const { return m_persons.at(row).person(); }
     const QCollatorSortKey& nameKeyAt(int row) const { return m_persons.at(row).nameKey(); }
 
+signals:
+    // The client brought new user info or a new online state for the member,
+    // whether or not the stored name or state changed: what a view fetched
+    // for the member besides the record (the avatar) may be out of date.
+    void memberInfoRefreshed(quint64 uid);
+
 public slots:
     void init(QVector<Person> persons);
     void clear();
