@@ -2,8 +2,18 @@
 
 #include "rosterperson.h"
 
+#include <QPointer>
 #include <QtGlobal>
+
+#include <functional>
+
+class Model;
 
 // Builds the classic roster's record of one member from the client's answers.
 // A client object that is gone leaves its fields at their defaults.
 Roster::Person convertRoleBase(qulonglong uid);
+
+// How the local user stands towards members by the classic roster's rule: the
+// local user's own answers are asked once, for a pass over many members.
+// Empty without the client's model.
+std::function<Roster::Standing(quint64 uid)> classicStanding(const QPointer<Model>& model);
