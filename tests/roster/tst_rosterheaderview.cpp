@@ -6,8 +6,10 @@
 #include "rostermodel_asstea.h"
 #include "rostertableview.h"
 #include "simwidgets.h"
+#include "svgpixmapcache.h"
 
 #include <QAbstractItemModelTester>
+#include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QtTest>
 
@@ -307,6 +309,17 @@ void tst_RosterHeaderView::sortArrowBesideTheSortedTitle()
             QVERIFY(differenceBounds(without, descending, table.sectionRect(other)).isEmpty());
     }
     QVERIFY(arrow.contains(differenceBounds(descending, ascending, table.header()->rect())));
+
+    // Each order paints its own file.
+    const auto withArrow = [&](const char* file) {
+        QImage expected = without.convertToFormat(descending.format());
+        QPainter painter(&expected);
+        SvgPixmapCache::instance().paint(&painter, QRectF(arrow),
+                                         QStringLiteral(":/Images/") + QLatin1String(file));
+        return expected.copy(rect);
+    };
+    QCOMPARE(descending.copy(rect), withArrow("sort_descending.svg"));
+    QCOMPARE(ascending.copy(rect), withArrow("sort_ascending.svg"));
 }
 
 QTEST_MAIN(tst_RosterHeaderView)

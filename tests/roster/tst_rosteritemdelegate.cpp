@@ -120,6 +120,18 @@ bool isDash(const QImage& cell)
         && drawn.contains(middle) && pixelsNear(cell, drawn, QColor(0x80, 0x80, 0x80), 70) > 0;
 }
 
+// A cell's plain background: black, then each of the fills over the whole
+// cell, as the colours are given.
+QImage filled(const QSize& size, const QStringList& fills)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    for (const QString& fill : fills)
+        painter.fillRect(image.rect(), QColor(fill));
+    return image;
+}
+
 QString describe(const QRect& r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -135,6 +147,9 @@ private slots:
     void init();
 
     void backgroundStripesAndHover();
+    void backgroundColours_data();
+    void backgroundColours();
+    void dashAndBadgeColours();
     void studentIconCells_data();
     void studentIconCells();
     void coTeacherIconCells_data();
@@ -144,6 +159,8 @@ private slots:
     void absentMemberInTheNameCell();
     void longNamesAreElided();
     void avatarsAreRenderedOnce();
+    void avatarFetchedAgainAfterUserInfo_data();
+    void avatarFetchedAgainAfterUserInfo();
     void clientIsAskedOncePerPaint();
     void dragToStage_data();
     void dragToStage();
@@ -188,6 +205,87 @@ void tst_RosterItemDelegate::backgroundStripesAndHover()
     model.updateHoverIndex(model.index(0, Stage));
     QVERIFY(shade(0, Stage) > row);
     QCOMPARE(shade(0, Camera), row);
+}
+
+void tst_RosterItemDelegate::backgroundColours_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPoint>("hovered"); // row, column; -1 for none
+    QTest::addColumn<QStringList>("fills");
+
+    const QString even = QStringLiteral("#05FFFFFF");
+    const QString odd = QStringLiteral("#FF2F2F2F");
+    const QString row = QStringLiteral("#0DD8D8D8");
+    const QString cell = QStringLiteral("#1AD8D8D8");
+    const QPoint none(-1, -1);
+    QTest::newRow("even row") << 0 << int(Camera) << none << QStringList {even};
+    QTest::newRow("odd row") << 1 << int(Camera) << none << QStringList {odd};
+    QTest::newRow("hovered even row, in a cell that does not act")
+        << 0 << int(Camera) << QPoint(0, Camera) << QStringList {even, row};
+    QTest::newRow("hovered odd row, beside the hovered cell")
+        << 1 << int(Camera) << QPoint(1, Stage) << QStringList {odd, row};
+    QTest::newRow("hovered cell that acts")
+        << 0 << int(Stage) << QPoint(0, Stage) << QStringList {even, row, cell};
+    QTest::newRow("hovered odd cell that acts")
+        << 1 << int(Stage) << QPoint(1, Stage) << QStringList {odd, row, cell};
+    QTest::newRow("the row below the hovered one")
+        << 1 << int(Stage) << QPoint(0, Stage) << QStringList {odd};
+}
+
+void tst_RosterItemDelegate::backgroundColours()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QPoint, hovered);
+    QFETCH(QStringList, fills);
+
+    RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({member(), member([](Person& p) { p.uid = kMember + 1; })});
+    if (hovered.x() >= 0)
+        model.updateHoverIndex(model.index(hovered.x(), hovered.y()));
+    RosterItemDelegate delegate;
+
+    const QImage cell = paintCell(delegate, model.index(row, column), kIconCell);
+    // The corner, far from the icon.
+    QCOMPARE(QColor(cell.pixel(1, 1)), QColor(filled(kIconCell, fills).pixel(1, 1)));
+}
+
+void tst_RosterItemDelegate::dashAndBadgeColours()
+{
+    RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({member([](Person& p) {
+        p.online = false;
+        p.awardCount = 7;
+    })});
+    RosterItemDelegate delegate;
+    const QStringList stripe {QStringLiteral("#05FFFFFF")};
+
+    // The dash across the middle of an absent member's cell.
+    const QImage dash = paintCell(delegate, model.index(0, Camera), kIconCell);
+    QImage expected = filled(kIconCell, stripe);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(QStringLiteral("#808080")));
+        const QPoint middle = QRect(QPoint(0, 0), kIconCell).center();
+        painter.drawLine(middle + QPoint(-4, 0), middle + QPoint(4, 0));
+    }
+    QCOMPARE(dash, expected);
+
+    // The badge beside the award icon, and its count.
+    const QModelIndex award = model.index(0, Award);
+    const QString path = decoration(award);
+    const QPoint place = badgePlace(path, kIconCell);
+    const QSize size = iconSize(path);
+    const QRect badge(place + QPoint(size.width() / 2, size.height() / 2), QSize(18, 13));
+    QVERIFY(badge.right() - 2 > place.x() + size.width());
+    const QImage cell = paintCell(delegate, award, kIconCell);
+    const QImage fill = filled(kIconCell, stripe + QStringList {QStringLiteral("#CC525252")});
+    QCOMPARE(QColor(cell.pixel(badge.right() - 2, badge.center().y())), QColor(fill.pixel(0, 0)));
+    QVERIFY(pixelsNear(cell, badge, QColor(QStringLiteral("#D8D8D8")), 8) > 0);
 }
 
 void tst_RosterItemDelegate::studentIconCells_data()
@@ -457,6 +555,68 @@ void tst_RosterItemDelegate::avatarsAreRenderedOnce()
     QCOMPARE(SimWidgets::avatarRequests(kMember), 5);
     paintCell(delegate, model.index(0, Name), kNameCell, 2.0);
     QCOMPARE(SimWidgets::avatarRequests(kMember), 5);
+}
+
+void tst_RosterItemDelegate::avatarFetchedAgainAfterUserInfo_data()
+{
+    QTest::addColumn<bool>("assTea");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("fetchedAgain");
+
+    const Change same;
+    const Change renamed([](Person& p) { p.name = QStringLiteral("Ann Li"); });
+    const Change offline([](Person& p) { p.online = false; });
+    for (const bool assTea : {false, true}) {
+        const char* table = assTea ? "co-teacher" : "student";
+        QTest::addRow("%s: user info, same name", table)
+            << assTea << int(PersonName) << same << true;
+        QTest::addRow("%s: user info, new name", table)
+            << assTea << int(PersonName) << renamed << true;
+        QTest::addRow("%s: online state, unchanged", table)
+            << assTea << int(PersonOnline) << same << true;
+        QTest::addRow("%s: online state, changed", table)
+            << assTea << int(PersonOnline) << offline << true;
+        QTest::addRow("%s: another field", table)
+            << assTea << int(PersonOnStage) << Change([](Person& p) { p.onStage = true; }) << false;
+    }
+}
+
+void tst_RosterItemDelegate::avatarFetchedAgainAfterUserInfo()
+{
+    QFETCH(bool, assTea);
+    QFETCH(int, role);
+    QFETCH(Change, change);
+    QFETCH(bool, fetchedAgain);
+
+    // Through a proxy, as the window shows a table.
+    RosterModel students;
+    RosterModel_AssTea coTeachers;
+    RosterTableModel& model = assTea ? static_cast<RosterTableModel&>(coTeachers)
+                                     : static_cast<RosterTableModel&>(students);
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({member(), member([](Person& p) { p.uid = kMember + 1; })});
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QAbstractItemModelTester proxyTester(&proxy, kFatal);
+    RosterItemDelegate studentDelegate;
+    RosterItemDelegate_AssTea coTeacherDelegate;
+    const QStyledItemDelegate& delegate
+        = assTea ? static_cast<const QStyledItemDelegate&>(coTeacherDelegate) : studentDelegate;
+    const auto paintBoth = [&] {
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            paintCell(delegate, proxy.index(row, Name), kNameCell);
+    };
+    paintBoth();
+    QCOMPARE(SimWidgets::avatarRequests(kMember), 1);
+
+    model.updatePerson(member(change), PersonDataRole(role));
+    paintBoth();
+    paintBoth();
+
+    QCOMPARE(SimWidgets::avatarRequests(kMember), fetchedAgain ? 2 : 1);
+    // The other member's avatar is kept.
+    QCOMPARE(SimWidgets::avatarRequests(kMember + 1), 1);
 }
 
 void tst_RosterItemDelegate::clientIsAskedOncePerPaint()

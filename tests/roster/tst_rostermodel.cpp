@@ -76,6 +76,7 @@ private slots:
     void enabledRule();
     void flagsFollowEnabledRule();
     void awardNeedsTheClient();
+    void standingsRefreshedAtOnce();
     void iconMatrix_data();
     void iconMatrix();
     void pressAndHoverIcons();
@@ -271,6 +272,61 @@ void tst_RosterModel::awardNeedsTheClient()
     QVERIFY(model.index(0, Award).data(EnabledRole).toBool());
     ClientSim::destroyModel();
     QVERIFY2(!model.index(0, Award).data(EnabledRole).toBool(), "no client model, no award");
+}
+
+void tst_RosterModel::standingsRefreshedAtOnce()
+{
+    for (quint64 uid = 7; uid <= 10; ++uid)
+        ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("S")));
+    RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    QVector<Person> four;
+    for (quint64 uid = 7; uid <= 10; ++uid)
+        four << student({}, uid);
+    model.init(four);
+    ModelSignalLog log(&model);
+    auto awardable = [&](int row) {
+        return model.index(row, Award).data(EnabledRole).toBool();
+    };
+    auto kept = [](quint64) {
+        return Roster::Standing {true, 2};
+    };
+
+    // 8 leaves the local group, 9 stays in it under less authority.
+    ClientSim::setGroup(8, 1);
+    model.refreshStandings([](quint64 uid) {
+        return uid == 8 ? Roster::Standing {false, 0} : Roster::Standing {true, uid == 9 ? 1 : 2};
+    });
+    QCOMPARE(log.take(), QStringList({"data 1,0-2,10", "header h 0-10"}));
+    QCOMPARE(describePerson(recordAt(model, 1)),
+             describePerson(student(
+                 [](Person& p) {
+                     p.sameGroup = false;
+                     p.manageState = 0;
+                 },
+                 8)));
+    QCOMPARE(recordAt(model, 2).manageState, 1);
+    QVERIFY(awardable(0));
+    QVERIFY2(!awardable(1), "the client's answer is asked again too");
+    QVERIFY(!model.index(1, Chat).data(EnabledRole).toBool());
+    QVERIFY(!model.index(2, Chat).data(EnabledRole).toBool());
+
+    // Without standings the table's own answers are still asked again.
+    ClientSim::setGroup(10, 1);
+    model.refreshStandings({});
+    QCOMPARE(log.take(), QStringList({"data 3,0-3,10", "header h 0-10"}));
+    QVERIFY(!awardable(3));
+    QCOMPARE(recordAt(model, 3).manageState, 2);
+
+    // Nothing moved: nothing to announce.
+    ClientSim::setGroup(8, 0);
+    ClientSim::setGroup(10, 0);
+    model.refreshStandings(kept);
+    log.take();
+    model.refreshStandings(kept);
+    QVERIFY(log.take().isEmpty());
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(awardable(row));
 }
 
 void tst_RosterModel::iconMatrix_data()

@@ -185,6 +185,7 @@ private slots:
     void sortCoTeachers_data();
     void sortCoTeachers();
     void sortingAsksTheClientOncePerSort();
+    void coTeachersAskNothingWhenBuilt();
     void changedMemberMovesToItsPlace();
     void search_data();
     void search();
@@ -372,6 +373,23 @@ void tst_RosterSortFilterProxyModel::sortingAsksTheClientOncePerSort()
     QCOMPARE(ClientSim::queryCount("Model::getGroupId"), quint64(0));
     QVERIFY(ClientSim::queryCount("Model::inMasterClassoom") <= 5);
     QVERIFY(ClientSim::totalQueryCount() <= 2 * 5);
+}
+
+void tst_RosterSortFilterProxyModel::coTeachersAskNothingWhenBuilt()
+{
+    ClientSim::setInMasterClassroom(false);
+    ClientSim::resetQueryCounts();
+    RosterSortFilterProxyModel_AssTea proxy;
+    QCOMPARE(ClientSim::totalQueryCount(), quint64(0));
+
+    // Given its table, it asks before its first sort.
+    RosterModel_AssTea model;
+    QAbstractItemModelTester modelTester(&model, kFatal);
+    model.init(fiveCoTeachers());
+    proxy.setSourceModel(&model);
+    QAbstractItemModelTester tester(&proxy, kFatal);
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(rowUids(proxy), Uids({15, 11, 12, 14, 13}));
 }
 
 void tst_RosterSortFilterProxyModel::changedMemberMovesToItsPlace()

@@ -1,3 +1,4 @@
+#include "modelreading.h"
 #include "outmessagebox.h"
 #include "rosterdatarole.h"
 #include "rosterperson.h"
@@ -18,6 +19,7 @@
 
 using Roster::Person;
 using SetUp = std::function<void()>;
+using Uids = QVector<quint64>;
 Q_DECLARE_METATYPE(SetUp)
 class tst_RosterWidgetCommands;
 // What happens while a modal question or dialog of the roster is open.
@@ -114,6 +116,8 @@ private slots:
     void upStageEnableRule_data();
     void upStageEnableRule();
     void awardEnableRule();
+    void groupMoveActsAtOnce_data();
+    void groupMoveActsAtOnce();
     void privateChatEnableRule_data();
     void privateChatEnableRule();
     void privateChatFollowsClass();
@@ -707,6 +711,43 @@ void tst_RosterWidgetCommands::awardEnableRule()
     QVERIFY(!actionable(students(), kCyd, kAward));
     m_fixture.classroom()->setRegionBShown(true);
     QVERIFY(actionable(students(), kAnn, kAward));
+}
+
+void tst_RosterWidgetCommands::groupMoveActsAtOnce_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("group");
+    QTest::newRow("members of the other group updated") << int(GroupMembersUpdated) << 1;
+    QTest::newRow("members of the local group updated") << int(GroupMembersUpdated) << 0;
+    QTest::newRow("a group created") << int(GroupCreated) << 1;
+    QTest::newRow("a group dismissed") << int(GroupDismissed) << 0;
+}
+
+void tst_RosterWidgetCommands::groupMoveActsAtOnce()
+{
+    QFETCH(int, type);
+    QFETCH(int, group);
+    constexpr quint64 kAbe = 3;
+    ClientSim::setInMasterClassroom(false);
+    ClientSim::addMember(MemberSpec::assistant(kAbe, QStringLiteral("Abe")));
+    makeWindow();
+    QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAbe, kAssistant}));
+
+    ClientSim::setGroup(kAnn, 1);
+    ClientSim::setGroup(kAbe, 1);
+    ClientSim::emitGroupMembersChanged(GroupType(type), uchar(group), ClientSim::Immediate);
+
+    // Long before the membership settles and the tables reload.
+    QVERIFY(!actionable(students(), kAnn, kAward));
+    clickStudent(kAnn, kAward);
+    clickStudent(kBob, kAward);
+    QCOMPARE(sentCommands(), QStringList {cmd("AwardData::award", {uidText(kBob)})});
+    QCOMPARE(cell(students(), kAnn, kAuth).data(Qt::DecorationRole).toString(),
+             QStringLiteral(":/Images/auth_disabled.svg"));
+    // The local group first among the co-teachers, and only it counted.
+    QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAssistant, kAbe}));
+    QCOMPARE(coTeachers()->model()->headerData(0, Qt::Horizontal, HeaderCounterRole).toString(),
+             QStringLiteral("1/2"));
 }
 
 void tst_RosterWidgetCommands::privateChatEnableRule_data()

@@ -57,20 +57,43 @@ Roster::Device firstDevice(const Model& model, quint64 uid, bool teacherLike,
     return deviceOfClientType(model.getClientType(uid));
 }
 
-// How far the local user may act on the member: a teacher-like user on
-// anyone of the own group but its leaders, a group leader on the others of
-// the group fully and on himself a little.
-int manageStateOf(const Model& model, quint64 uid, bool sameGroup)
+// How far the local user may act on a member: a teacher-like user on anyone
+// of the own group but its leaders, a group leader on the others of the
+// group fully and on himself a little. The local user's own answers are
+// asked once.
+class ClassicStanding final
 {
-    int state = 0;
-    if (!sameGroup)
-        return state;
-    if (model.isTeacherLike(0) && !model.isGroupLeader(uid))
-        state = 2;
-    if (model.isGroupLeader(0))
-        state = uid == Model::getLocalUserId() ? 1 : 2;
-    return state;
-}
+public:
+    explicit ClassicStanding(const QPointer<Model>& model)
+        : m_model(model)
+        , m_localGroup(model->getGroupId(0))
+        , m_teacherLike(model->isTeacherLike(0))
+        , m_leader(model->isGroupLeader(0))
+        , m_self(Model::getLocalUserId())
+    { }
+
+    Roster::Standing operator()(quint64 uid) const
+    {
+        Roster::Standing standing;
+        if (!m_model)
+            return standing;
+        standing.sameGroup = m_model->getGroupId(uid) == m_localGroup;
+        if (!standing.sameGroup)
+            return standing;
+        if (m_teacherLike && !m_model->isGroupLeader(uid))
+            standing.manageState = 2;
+        if (m_leader)
+            standing.manageState = uid == m_self ? 1 : 2;
+        return standing;
+    }
+
+private:
+    QPointer<Model> m_model;
+    quint8 m_localGroup;
+    bool m_teacherLike;
+    bool m_leader;
+    quint64 m_self;
+};
 
 } // namespace
 
@@ -122,7 +145,18 @@ Roster::Person memberLiveState(qulonglong uid)
 Roster::Person convertRoleBase(qulonglong uid)
 {
     Roster::Person person = memberLiveState(uid);
-    if (const QPointer<Model> model = Model::getInstance())
-        person.manageState = manageStateOf(*model, uid, person.sameGroup);
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return person;
+    const Roster::Standing standing = ClassicStanding(model)(uid);
+    person.sameGroup = standing.sameGroup;
+    person.manageState = standing.manageState;
     return person;
+}
+
+std::function<Roster::Standing(quint64 uid)> classicStanding(const QPointer<Model>& model)
+{
+    if (!model)
+        return {};
+    return ClassicStanding(model);
 }

@@ -2,7 +2,12 @@
 
 #include "rosterperson.h"
 
+#include <QPointer>
 #include <QtGlobal>
+
+#include <functional>
+
+class Model;
 
 // The part of a member's record that both roster fronts build alike from the
 // client's answers: his live state, devices, counts and group, without the
@@ -12,3 +17,8 @@ Roster::Person memberLiveState(qulonglong uid);
 
 // Builds the classic roster's record of one member from the client's answers.
 Roster::Person convertRoleBase(qulonglong uid);
+
+// How the local user stands towards members by the classic roster's rule: the
+// local user's own answers are asked once, for a pass over many members.
+// Empty without the client's model.
+std::function<Roster::Standing(quint64 uid)> classicStanding(const QPointer<Model>& model);

@@ -115,20 +115,12 @@ std::shared_ptr<ListenHandleState> subscribe(QPointer<QObject> receiver,
 
     auto state = std::make_shared<ListenHandleState>();
 
-    // A delivery already queued when the subscription ends finds the handle
-    // cancelled and is dropped.
-    const std::weak_ptr<ListenHandleState> handle = state;
-    std::function<void(std::shared_ptr<E>)> deliver
-        = [callback = std::move(callback), handle](std::shared_ptr<E> event) {
-              const std::shared_ptr<ListenHandleState> alive = handle.lock();
-              if (alive && !alive->cancelled.load())
-                  callback(std::move(event));
-          };
-
-    const ListenerFactory<E> factory = [receiver, deliver](std::weak_ptr<void> token) {
-        auto closure = [receiver, deliver, token](std::shared_ptr<E> event) {
+    // Once posted, a delivery no longer depends on the subscription: it
+    // arrives if the receiver still exists, even after a cancel.
+    const ListenerFactory<E> factory = [receiver, callback](std::weak_ptr<void> token) {
+        auto closure = [receiver, callback, token](std::shared_ptr<E> event) {
             if (!token.expired())
-                invokeOnReceiver<E>(receiver, deliver, std::move(event));
+                invokeOnReceiver<E>(receiver, callback, std::move(event));
         };
         return std::make_shared<Listener<E>>(std::move(closure), token);
     };

@@ -49,6 +49,12 @@ void RosterAvatarCache::keep(quint64 uid, Entry entry)
     m_recent.insert(uid, std::move(entry));
 }
 
+void RosterAvatarCache::drop(quint64 uid)
+{
+    m_recent.remove(uid);
+    m_older.remove(uid);
+}
+
 void RosterAvatarCache::clear()
 {
     m_recent.clear();

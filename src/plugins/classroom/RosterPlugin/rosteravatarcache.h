@@ -8,15 +8,17 @@
 
 // The members' round avatars as the classic tables paint them, rendered once
 // per member and device pixel ratio. An avatar is fetched again when the
-// member's name or online state differs from the one it was rendered for
-// (the client's user info changed, or the member came back), or after
-// clear(). Holds a bounded number of members. GUI thread only.
+// member's name or online state differs from the one it was rendered for,
+// after drop() of the member (the client's user info changed, or the member
+// came back), or after clear(). Holds a bounded number of members. GUI
+// thread only.
 class RosterAvatarCache final
 {
 public:
     explicit RosterAvatarCache(int capacity = 256);
 
     QPixmap avatar(const Roster::Person& person, qreal devicePixelRatio);
+    void drop(quint64 uid);
     void clear();
     int size() const { return m_recent.size() + m_older.size(); }
 

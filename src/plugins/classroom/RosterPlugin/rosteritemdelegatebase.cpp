@@ -4,9 +4,11 @@
 #include "commandusersettings.h"
 #include "model.h"
 #include "rosterdatarole.h"
+#include "rostertablemodel.h"
 #include "svgpixmapcache.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,7 +65,8 @@ QFont fontOfPixelSize(int pixels)
 // Follows the views and models a delegate paints for: counts the views'
 // paint events, so that client answers are read once per paint, and lets go
 // of the rendered avatars when the model is reset (the roster reloads all
-// members then, after a reconnect or a new member list).
+// members then, after a reconnect or a new member list), and of a member's
+// avatar when the client reports new user info for him.
 class RosterItemDelegateBase::PaintFollower final : public QObject
 {
 public:
@@ -95,6 +98,7 @@ public:
             return;
         disconnect(m_reset);
         disconnect(m_destroyed);
+        disconnect(m_refreshed);
         m_model = model;
         m_avatars->clear();
         if (!model)
@@ -102,6 +106,10 @@ public:
         m_reset
             = connect(model, &QAbstractItemModel::modelReset, this, [this] { m_avatars->clear(); });
         m_destroyed = connect(model, &QObject::destroyed, this, [this] { follow(nullptr); });
+        if (const RosterTableModel* table = tableBehind(model)) {
+            m_refreshed = connect(table, &RosterTableModel::memberInfoRefreshed, this,
+                                  [this](quint64 uid) { m_avatars->drop(uid); });
+        }
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -112,6 +120,14 @@ public:
     }
 
 private:
+    // The roster table the view shows, through its proxies.
+    static const RosterTableModel* tableBehind(const QAbstractItemModel* model)
+    {
+        while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
+            model = proxy->sourceModel();
+        return qobject_cast<const RosterTableModel*>(model);
+    }
+
     RosterAvatarCache* m_avatars;
     quint64 m_paints = 1;
     QVector<QPointer<QWidget>> m_viewports;
@@ -119,6 +135,7 @@ private:
     const QAbstractItemModel* m_model = nullptr;
     QMetaObject::Connection m_reset;
     QMetaObject::Connection m_destroyed;
+    QMetaObject::Connection m_refreshed;
 };
 
 RosterItemDelegateBase::RosterItemDelegateBase(QObject* parent)

@@ -54,6 +54,14 @@ struct Person
     QString latinName; // controller roster only
 };
 
+// How the local user stands towards a member: what a move between groups
+// changes in the member's record.
+struct Standing
+{
+    bool sameGroup = true;
+    int manageState = 0;
+};
+
 inline bool operator<(const Person& a, const Person& b)
 {
     return a.uid < b.uid;

@@ -22,8 +22,8 @@ RosterSortFilterProxyModel_AssTea::RosterSortFilterProxyModel_AssTea(QObject* pa
 {
     // The class enters or leaves the master classroom only with a reload of
     // the roster, so asking the client before each whole sort keeps the
-    // comparisons free of client calls.
-    askGroupsApart();
+    // comparisons free of client calls. A proxy is reset when its source is
+    // set, so nothing needs asking before.
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this,
             &RosterSortFilterProxyModel_AssTea::askGroupsApart);
     connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this,

@@ -243,6 +243,8 @@ void RosterTableModel::updatePerson(Person person, PersonDataRole changedRole)
     if (row < 0)
         return;
     grant(row, row + 1);
+    if (changedRole == PersonName || changedRole == PersonOnline || changedRole == PersonAvatar)
+        emit memberInfoRefreshed(person.uid);
     if (changedRole == PersonOnline)
         updatePersonOnline(row, person);
     else
@@ -329,10 +331,50 @@ int RosterTableModel::columnOf(int field) const
     return -1;
 }
 
-void RosterTableModel::grant(int firstRow, int lastRow)
+void RosterTableModel::refreshStandings(const StandingOf& standingOf)
+{
+    const GrantRule rule = currentGrantRule();
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_persons.size(); ++row) {
+        Member& member = m_persons.at(row);
+        const Person& stored = member.person();
+        const bool granted = rule && rule(stored.uid);
+        const Roster::Standing now = standingOf
+            ? standingOf(stored.uid)
+            : Roster::Standing {stored.sameGroup, stored.manageState};
+        const bool moved
+            = now.sameGroup != stored.sameGroup || now.manageState != stored.manageState;
+        if (!moved && granted == member.granted)
+            continue;
+        if (moved) {
+            const bool counted = countsInHeader(stored);
+            Person& person = member.edit();
+            person.sameGroup = now.sameGroup;
+            person.manageState = now.manageState;
+            m_countedInHeader += int(countsInHeader(person)) - int(counted);
+        }
+        member.granted = granted;
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first < 0)
+        return;
+    // One change for the rows between: the proxies sort them again at once.
+    emit dataChanged(index(first, 0), index(last, m_columnCount - 1));
+    emitHeaderChanged();
+}
+
+RosterTableModel::GrantRule RosterTableModel::currentGrantRule()
 {
     m_client = Model::getInstance();
-    const GrantRule rule = m_client ? grantRule(*m_client) : GrantRule();
+    return m_client ? grantRule(*m_client) : GrantRule();
+}
+
+void RosterTableModel::grant(int firstRow, int lastRow)
+{
+    const GrantRule rule = currentGrantRule();
     for (int row = firstRow; row < lastRow; ++row) {
         Member& member = m_persons.at(row);
         member.granted = rule && rule(member.person().uid);

@@ -50,6 +50,19 @@ public:
     const Person& personAt(int row) const { return m_persons.at(row).person(); }
     const QCollatorSortKey& nameKeyAt(int row) const { return m_persons.at(row).nameKey(); }
 
+    // A member's standing as the front end's record builder decides it.
+    using StandingOf = std::function<Roster::Standing(quint64 uid)>;
+    // Group membership changed: every stored member's standing, and the
+    // table's own answers from the client, are asked again at once, without
+    // a reload. An empty standingOf keeps the standings.
+    void refreshStandings(const StandingOf& standingOf);
+
+signals:
+    // The client brought new user info or a new online state for the member,
+    // whether or not the stored name or state changed: what a view fetched
+    // for the member besides the record (the avatar) may be out of date.
+    void memberInfoRefreshed(quint64 uid);
+
 public slots:
     void init(QVector<Person> persons);
     void clear();
@@ -109,6 +122,7 @@ private:
     virtual const QStringList& headerTitles() const = 0;
 
     int columnOf(int field) const;
+    GrantRule currentGrantRule();
     void grant(int firstRow, int lastRow);
     void dropLostCells();
     QString headerCounterText(int section) const;

@@ -672,6 +672,12 @@ void RosterWidget::onAward(const MoleHeader& /*header*/, const AwardUserMap& awa
 
 void RosterWidget::onGroupMembersChanged(int type, uchar groupId)
 {
+    // Who may act on whom follows the groups at once; the rows wait for the
+    // membership to settle.
+    const auto standing = classicStanding(Model::getInstance());
+    m_assTeaModel->refreshStandings(standing);
+    m_studentModel->refreshStandings(standing);
+    updateAssTeaTabText();
     // A burst of membership changes reloads once, after the last of them.
     if (type == GroupMembersUpdated && groupId == Model::getLocalGroupId())
         m_reloadTimer->start();
