@@ -1,8 +1,6 @@
 #include "rosterteacherwidget.h"
 
 #include "avatarlabel.h"
-#include "awarddata.h"
-#include "awarddatanew.h"
 #include "balloontipinroom.h"
 #include "carouseltracking.h"
 #include "classroomconfig.h"
@@ -15,6 +13,7 @@
 #include "molehandler.h"
 #include "molepayload.h"
 #include "organization.h"
+#include "rosterawards.h"
 #include "rosterwidget.h"
 #include "svgpixmapcache.h"
 #include "zeqcolor.h"
@@ -674,13 +673,7 @@ void RosterTeacherWidget::onButtonRewardAll(bool /*checked*/)
         if (model->isStudent(uid) && model->getGroupId(uid) == group && settings->isOnStage(uid))
             onStage.insert(uid);
     }
-    const CommandClassroomState* state = model->getCommandClassroomState();
-    if (state && state->isOnlineDoubleTeacherClass()) {
-        if (const QPointer<AwardDataNew> awards = AwardDataNew::getInstance())
-            awards->award(onStage, 0, false);
-    } else if (const QPointer<AwardData> awards = AwardData::getInstance()) {
-        awards->award(onStage);
-    }
+    sendStageAward(*model, onStage);
 }
 
 // Off-stage students of the local group come up, each in the place of a
