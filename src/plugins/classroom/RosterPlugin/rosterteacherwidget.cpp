@@ -803,7 +803,7 @@ void RosterTeacherWidget::onTurnStateChange(bool checked)
         return;
     m_turnChangeKind = checked ? CarouselOn : CarouselOff;
     syncTurnPlayControls(m_turnCheckBox);
-    applyTurnPlay();
+    applyTurnPlay(m_turnPlayInfo.playInterval());
 }
 
 void RosterTeacherWidget::onFilterCameraChange(int index)
@@ -812,7 +812,7 @@ void RosterTeacherWidget::onFilterCameraChange(int index)
         return;
     m_turnChangeKind = CarouselSettingChanged;
     syncTurnPlayControls(m_filterCombo);
-    applyTurnPlay();
+    applyTurnPlay(m_turnPlayInfo.playInterval());
 }
 
 void RosterTeacherWidget::onTurnMethodChange(int index)
@@ -821,7 +821,7 @@ void RosterTeacherWidget::onTurnMethodChange(int index)
         return;
     m_turnChangeKind = CarouselSettingChanged;
     syncTurnPlayControls(m_methodCombo);
-    applyTurnPlay();
+    applyTurnPlay(m_turnPlayInfo.playInterval());
 }
 
 void RosterTeacherWidget::onTurnIntervalChanged(int i)
@@ -835,15 +835,16 @@ void RosterTeacherWidget::onTurnIntervalChanged(int i)
         << m_turnPlayInfo.playInterval();
     m_turnChangeKind = CarouselSettingChanged;
     syncTurnPlayControls(m_intervalSpin);
-    applyTurnPlay();
+    applyTurnPlay(i);
 }
 
-void RosterTeacherWidget::applyTurnPlay()
+// The spin box shows an interval it cannot hold bounded; only the user's own
+// choice of interval replaces the engine's.
+void RosterTeacherWidget::applyTurnPlay(int seconds)
 {
     const bool on = m_turnCheckBox->isChecked();
     const bool cameraOnly = m_filterCombo->currentIndex() != 0;
     const bool sequence = m_methodCombo->currentIndex() == 0;
-    const int seconds = m_intervalSpin->value();
     m_turnPlayInfo.syncTurnPlayState(on, cameraOnly, sequence, seconds);
     trackCarouselToUse(on, cameraOnly, sequence, seconds, m_turnChangeKind);
 }

@@ -88,7 +88,7 @@ private:
     void updateSeparatorVisible();
     bool isTurnPlayAvailable() const;
     void syncTurnPlayControls(const QWidget* keep);
-    void applyTurnPlay();
+    void applyTurnPlay(int seconds);
 
     void setPresent(bool present);
     void setTeacherName(const QString& name);
