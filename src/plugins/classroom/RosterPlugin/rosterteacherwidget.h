@@ -112,8 +112,6 @@ private:
     QHBoxLayout* m_buttonLayout = nullptr;
     QWidget* m_turnPlayWidget = nullptr;
     QPointer<BalloonTipInRoom> m_nameTip;
-    int m_turnPlayMaxWidth = 344;
-    int m_configMaxWidth = 511;
     QCheckBox* m_turnCheckBox = nullptr;
     ComboBoxInRoom* m_filterCombo = nullptr;
     ComboBoxInRoom* m_methodCombo = nullptr;
