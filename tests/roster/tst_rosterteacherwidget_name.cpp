@@ -69,6 +69,7 @@ private slots:
     void exactFit_data();
     void exactFit();
     void carouselPanelTakesRoom();
+    void captionComesBack();
     void carouselFitsItsRoom();
     void tipOnlyWhenElided();
     void presence_data();
@@ -280,6 +281,31 @@ void tst_RosterTeacherWidgetName::carouselPanelTakesRoom()
     m_fixture.classroom()->setRegionAShown(true);
     QCOMPARE(nameRoom(), room);
     QCOMPARE(nameLabel()->text(), metrics().elidedText(name, Qt::ElideRight, room));
+}
+
+// Beside all nine buttons and the carousel the caption gives way to a long
+// name; it is back as soon as the carousel leaves room, and goes again.
+void tst_RosterTeacherWidgetName::captionComesBack()
+{
+    m_fixture.build(true);
+    m_fixture.classroom()->bindToEngine(false);
+    const QString name = QStringLiteral("Maximiliana Konstantinopoulou");
+    ClientSim::changeName(TeacherBarFixture::kTeacher, name);
+    ClientSim::flush();
+    settleLayouts();
+    QVERIFY(!colonLabel()->isVisible());
+    const QString besideCarousel = nameLabel()->text();
+    QVERIFY(besideCarousel.size() >= 4); // three letters and the ellipsis
+
+    m_fixture.classroom()->setRegionAShown(false);
+    settleLayouts();
+    QVERIFY(colonLabel()->isVisible());
+    QCOMPARE(nameLabel()->text(), name);
+
+    m_fixture.classroom()->setRegionAShown(true);
+    settleLayouts();
+    QVERIFY(!colonLabel()->isVisible());
+    QCOMPARE(nameLabel()->text(), besideCarousel);
 }
 
 // The English carousel sentence keeps to the width the bar plans for it, so
