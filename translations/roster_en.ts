@@ -24,8 +24,8 @@
         <translation>All</translation>
     </message>
     <message id="ID_Available_NonDisabled">
-        <source>Camera on</source>
-        <translation>Camera on</translation>
+        <source>Cam on</source>
+        <translation>Cam on</translation>
     </message>
     <message id="ID_Camera">
         <source>Camera</source>
@@ -199,8 +199,8 @@
         <translation>Remove from Class</translation>
     </message>
     <message id="ID_roster_Teacher">
-        <source>Teachers (%1)</source>
-        <translation>Teachers (%1)</translation>
+        <source>Co-teachers (%1)</source>
+        <translation>Co-teachers (%1)</translation>
     </message>
     <message id="ID_roster_title">
         <source>Roster</source>
@@ -255,8 +255,8 @@
         <translation>Mute All</translation>
     </message>
     <message id="ID_rosterteacher_OrderEvery">
-        <source>every</source>
-        <translation>every</translation>
+        <source>·</source>
+        <translation>·</translation>
     </message>
     <message id="ID_rosterteacher_PermissionSetting">
         <source>Permissions</source>
@@ -279,16 +279,16 @@
         <translation>Award All on Stage</translation>
     </message>
     <message id="ID_rosterteacher_sequence">
-        <source>sequence</source>
-        <translation>sequence</translation>
+        <source>in turn</source>
+        <translation>in turn</translation>
     </message>
     <message id="ID_rosterteacher_Shift">
         <source>Rotate</source>
         <translation>Rotate</translation>
     </message>
     <message id="ID_rosterteacher_StudentsIn">
-        <source>in</source>
-        <translation>in</translation>
+        <source>·</source>
+        <translation>·</translation>
     </message>
     <message id="ID_rosterteacher_UnmuteAll">
         <source>Unmute All</source>

@@ -62,6 +62,9 @@ void tst_ClassroomDemo::writesAScreenshot_data()
 
     QTest::newRow("classic roster") << QStringList();
     QTest::newRow("controller roster") << QStringList {QStringLiteral("--controller")};
+    QTest::newRow("breakout class, the teacher at the client")
+        << QStringList {QStringLiteral("--profile"), QStringLiteral("breakout"),
+                        QStringLiteral("--local"), QStringLiteral("teacher")};
     QTest::newRow("breakout class, a student at the client, Chinese interface") << QStringList {
         QStringLiteral("--profile"), QStringLiteral("breakout"), QStringLiteral("--local"),
         QStringLiteral("student"),   QStringLiteral("--locale"), QStringLiteral("zh_CN")};

@@ -197,6 +197,10 @@ void tst_SimClassGenerator::followsTheProfile_data()
         << Generator::Profile::Tablet << Generator::LocalRole::Student << 10 << 90;
     QTest::newRow("joint master, assistant")
         << Generator::Profile::JointMaster << Generator::LocalRole::Assistant << 10 << 90;
+    QTest::newRow("breakout, teacher")
+        << Generator::Profile::Breakout << Generator::LocalRole::Teacher << 10 << 90;
+    QTest::newRow("breakout, assistant")
+        << Generator::Profile::Breakout << Generator::LocalRole::Assistant << 10 << 90;
     QTest::newRow("breakout, leader")
         << Generator::Profile::Breakout << Generator::LocalRole::Leader << 10 << 90;
     QTest::newRow("breakout, student")
@@ -259,7 +263,20 @@ void tst_SimClassGenerator::followsTheProfile()
         }
         QVERIFY2(onStage <= qMax(c.stageLimit, 0), where);
         if (profile == Generator::Profile::Breakout) {
-            QVERIFY2(!c.inMasterClassroom, where);
+            // The staff see the whole class from the master classroom; a
+            // student sees a group with classmates.
+            const bool staff = me->role != MemberRole::Student;
+            QVERIFY2(c.inMasterClassroom == staff, where);
+            if (staff) {
+                QVERIFY2(me->group == 0, where);
+            } else {
+                const auto classmates
+                    = std::count_if(c.members.begin(), c.members.end(), [me](const MemberSpec& m) {
+                          return m.role == MemberRole::Student && m.group == me->group
+                              && m.uid != me->uid;
+                      });
+                QVERIFY2(classmates > 0, where);
+            }
             QCOMPARE(leaders, (std::map<int, int> {{1, 1}, {2, 1}, {3, 1}}));
         }
         if (profile == Generator::Profile::OneToZero)

@@ -144,6 +144,11 @@ void tst_RosterTeacherWidgetButtons::commands_data()
     QTest::newRow("reward in online double-teacher classes")
         << SetUp([] { ClientSim::setOnlineDoubleTeacherClass(true); }) << "btnRewardAll"
         << QStringList {"RosterToUse:台上学生奖励", "AwardDataNew::award([10,11],0,false)"};
+    // As the award of one member does.
+    QTest::newRow("reward without the class state: the older service") << SetUp([] {
+        ClientSim::setOnlineDoubleTeacherClass(true);
+        ClientSim::setNullAccessor(ClientSim::Accessor::CommandClassroomState);
+    }) << "btnRewardAll" << QStringList {"RosterToUse:台上学生奖励", "AwardData::award([10,11])"};
     QTest::newRow("reward with nobody on stage: an empty set still goes") << SetUp([] {
         ClientSim::setOnStage(kAnn, false);
         ClientSim::setOnStage(kBob, false);

@@ -273,25 +273,68 @@ void tst_RosterTeacherWidgetCarousel::boundedIntervalIsNotWrittenBack_data()
 {
     QTest::addColumn<int>("engineSeconds");
     QTest::addColumn<int>("shown");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("sync"); // empty: nothing sent
+    QTest::addColumn<QString>("operation"); // "-": no event
 
-    QTest::newRow("5 s shows as 10") << 5 << 10;
-    QTest::newRow("150 s shows as 99") << 150 << 99;
+    const std::pair<int, int> bounded[] = {{5, 10}, {120, 99}};
+    const QString sync = QStringLiteral("TurnPlayInfo::syncTurnPlayState(%1,%2)");
+    for (const auto& [engine, shown] : bounded) {
+        const int seconds = engine;
+        QTest::addRow("%d s: copying the engine again sends nothing", engine)
+            << engine << shown << Action([seconds](auto&) {
+                   changeElsewhere({true, false, false, 30});
+                   ClientSim::clearCommands();
+                   changeElsewhere({true, false, false, seconds});
+               })
+            << QString() << "-";
+        QTest::addRow("%d s: participants keep the engine's interval", engine)
+            << engine << shown << Action([](auto& f) { filterCombo(f)->setCurrentIndex(1); })
+            << sync.arg("true,true,false").arg(engine) << "其他";
+        QTest::addRow("%d s: order keeps the engine's interval", engine)
+            << engine << shown << Action([](auto& f) { methodCombo(f)->setCurrentIndex(0); })
+            << sync.arg("true,false,true").arg(engine) << "其他";
+        QTest::addRow("%d s: switching off keeps the engine's interval", engine)
+            << engine << shown << Action([](auto& f) { turnCheckBox(f)->setChecked(false); })
+            << sync.arg("false,false,false").arg(engine) << "关闭";
+        QTest::addRow("%d s: region A hiding keeps the engine's interval", engine)
+            << engine << shown << Action([](auto& f) {
+                   f.classroom()->bindToEngine(false);
+                   f.classroom()->setRegionAShown(false);
+               })
+            << sync.arg("false,false,false").arg(engine) << "关闭";
+        const int stepped = shown == 10 ? 11 : 98;
+        QTest::addRow("%d s: an interval the user picks replaces it", engine)
+            << engine << shown
+            << Action([stepped](auto& f) { intervalSpin(f)->setValue(stepped); })
+            << sync.arg("true,false,false").arg(stepped) << "其他";
+    }
 }
 
+// An interval outside what the spin box holds shows bounded, and goes back
+// to the engine only when the user chose another interval.
 void tst_RosterTeacherWidgetCarousel::boundedIntervalIsNotWrittenBack()
 {
     QFETCH(int, engineSeconds);
     QFETCH(int, shown);
+    QFETCH(Action, action);
+    QFETCH(QString, sync);
+    QFETCH(QString, operation);
     ClientSim::setCarousel(true, false, false, engineSeconds);
     m_fixture.build();
     QCOMPARE(intervalSpin(m_fixture)->value(), shown);
-
-    changeElsewhere({true, false, false, 30});
     ClientSim::clearCommands();
-    changeElsewhere({true, false, false, engineSeconds});
-    QCOMPARE(intervalSpin(m_fixture)->value(), shown);
-    QCOMPARE(syncsSent(), QStringList());
-    QVERIFY(trackedEvents(QStringLiteral("CarouselToUse")).isEmpty());
+
+    action(m_fixture);
+    QCOMPARE(syncsSent(), sync.isEmpty() ? QStringList() : QStringList {sync});
+    const QVector<QVariantMap> events = trackedEvents(QStringLiteral("CarouselToUse"));
+    QCOMPARE(events.size(), operation == QLatin1String("-") ? 0 : 1);
+    if (events.isEmpty())
+        return;
+    QCOMPARE(events.first().value(QStringLiteral("operation_type")).toString(), operation);
+    // The event reports the interval that was sent.
+    QCOMPARE(events.first().value(QStringLiteral("carousel_time")).toString() + QLatin1Char(')'),
+             sync.section(QLatin1Char(','), -1));
 }
 
 void tst_RosterTeacherWidgetCarousel::unavailableCarouselSwitchesOff_data()

@@ -16,6 +16,9 @@
 
 using SetUp = std::function<void()>;
 Q_DECLARE_METATYPE(SetUp)
+class TeacherBarFixture;
+using Arrange = std::function<void(TeacherBarFixture&)>;
+Q_DECLARE_METATYPE(Arrange)
 
 namespace {
 
@@ -29,6 +32,13 @@ QString nameOfWidth(const QFontMetrics& metrics, int room, bool oneMore)
     while (metrics.horizontalAdvance(name + QLatin1Char('W')) <= room)
         name += QLatin1Char('W');
     return oneMore ? name + QLatin1Char('W') : name;
+}
+
+// Lays out what the last change left to lay out, as the event loop would.
+void settleLayouts()
+{
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void send(QObject* receiver, QEvent* event)
@@ -56,7 +66,11 @@ private slots:
 
     void fitting_data();
     void fitting();
+    void exactFit_data();
+    void exactFit();
     void carouselPanelTakesRoom();
+    void captionComesBack();
+    void carouselFitsItsRoom();
     void tipOnlyWhenElided();
     void presence_data();
     void presence();
@@ -66,10 +80,9 @@ private slots:
 private:
     QLabel* colonLabel() const;
     QLabel* nameLabel() const;
-    QFontMetrics metrics() const { return QFontMetrics(colonLabel()->font()); }
-    // The room a name has beside a right-hand panel that never showed: the
-    // panel's starting widths stay reserved.
-    int roomBesideHiddenPanel() const;
+    QFontMetrics metrics() const { return QFontMetrics(nameLabel()->font()); }
+    // The room the name's label got, once the bar is laid out.
+    int nameRoom() const;
 
     QTranslator m_translator;
     TeacherBarFixture m_fixture;
@@ -103,28 +116,127 @@ QLabel* tst_RosterTeacherWidgetName::nameLabel() const
     return qobject_cast<QLabel*>(layout->itemAt(layout->indexOf(colonLabel()) + 1)->widget());
 }
 
-int tst_RosterTeacherWidgetName::roomBesideHiddenPanel() const
+int tst_RosterTeacherWidgetName::nameRoom() const
 {
-    const int panelReserve = 511 - 344;
-    return m_fixture.bar()->width() - panelReserve
-        - m_fixture.bar()->findChild<AvatarLabel*>()->width()
-        - metrics().horizontalAdvance(colonLabel()->text()) - 60;
+    settleLayouts();
+    return nameLabel()->contentsRect().width();
 }
 
 void tst_RosterTeacherWidgetName::fitting_data()
 {
+    QTest::addColumn<Arrange>("panel");
+    QTest::addColumn<QString>("name");
+
+    const std::pair<const char*, Arrange> panels[] = {
+        {"nine buttons and the carousel",
+         [](auto&) {
+         }},
+        {"seven buttons, region A hidden",
+         [](auto& f) {
+             f.classroom()->setRegionAShown(false);
+         }},
+        {"the carousel alone",
+         [](auto&) {
+             TeacherBarFixture::configureNoButtons();
+         }},
+        {"an empty panel",
+         [](auto& f) {
+             TeacherBarFixture::configureNoButtons();
+             f.classroom()->setRegionAShown(false);
+         }},
+        {"no panel, a student",
+         [](auto&) {
+             ClientSim::setLocalUser(kAnn);
+         }},
+    };
+    const std::pair<const char*, QString> names[] = {
+        {"short latin", QStringLiteral("Tess")},
+        {"two letters", QStringLiteral("Li")},
+        {"long latin", QStringLiteral("Maximiliana Konstantinopoulou-Vanderbilt")},
+        {"very long latin", QString(120, QLatin1Char('W'))},
+        {"short chinese", QStringLiteral("葛丽")},
+        {"long chinese", QStringLiteral("欧阳娜娜欧阳娜娜欧阳娜娜欧阳娜娜欧阳娜娜")},
+        {"mixed", QStringLiteral("王 Wang Xiaoming 小明老师")},
+    };
+    for (const auto& [panel, setUp] : panels) {
+        for (const auto& [kind, name] : names)
+            QTest::addRow("%s, %s", panel, kind) << setUp << name;
+    }
+}
+
+// Whatever the panel leaves, the name shows as much of itself as fits its
+// label, something of it always, and the tip tells it whole where it is cut.
+void tst_RosterTeacherWidgetName::fitting()
+{
+    QFETCH(Arrange, panel);
+    QFETCH(QString, name);
+    panel(m_fixture);
+    m_fixture.build(true);
+    ClientSim::changeName(TeacherBarFixture::kTeacher, name);
+    ClientSim::flush();
+    settleLayouts();
+    RosterTeacherWidget* bar = m_fixture.bar();
+    QLabel* label = nameLabel();
+    QLabel* caption = colonLabel();
+    auto* config = m_fixture.child<QWidget>(QStringLiteral("widgetconfig"));
+
+    // The bar is laid out within its width: nothing overlaps.
+    QVERIFY2(bar->minimumSizeHint().width() <= bar->width(),
+             qPrintable(
+                 QStringLiteral("%1 > %2").arg(bar->minimumSizeHint().width()).arg(bar->width())));
+    if (config->isVisible())
+        QVERIFY(label->geometry().right() < config->geometry().left());
+    if (caption->isVisible()) {
+        QVERIFY(caption->geometry().right() < label->geometry().left());
+        QVERIFY(caption->width() >= metrics().horizontalAdvance(caption->text()));
+    }
+
+    // The shown text fits its label and begins as the name does.
+    const QString shown = label->text();
+    const int room = label->contentsRect().width();
+    QVERIFY2(metrics().horizontalAdvance(shown) <= room,
+             qPrintable(QStringLiteral("'%1' in %2 px").arg(shown).arg(room)));
+    QVERIFY2(shown.size() >= 2 && shown.startsWith(name.left(1)), qPrintable(shown));
+    const bool cut = shown != name;
+    if (cut) {
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(shown.chopped(1)));
+    }
+
+    // The caption gives way only where the name would keep less than about
+    // three characters.
+    const int three = metrics().horizontalAdvance(name.left(3) + QChar(0x2026));
+    const int captionWidth = caption->sizeHint().width();
+    if (caption->isVisible())
+        QVERIFY(!cut || room >= three);
+    else
+        QVERIFY(room - captionWidth
+                < qMax(metrics().horizontalAdvance(name.left(1) + QChar(0x2026)) + 1,
+                       qMin(three, metrics().horizontalAdvance(name))));
+
+    // A cut name, or a caption that gave way, is told whole in the tip.
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    send(label, &enter);
+    const bool tipped = cut || !caption->isVisible();
+    QCOMPARE(SimWidgets::shownTips().size(), tipped ? 1 : 0);
+    if (tipped)
+        QCOMPARE(SimWidgets::shownTips().first().tip->text(), caption->text() + name);
+}
+
+void tst_RosterTeacherWidgetName::exactFit_data()
+{
     QTest::addColumn<bool>("tooWide");
-    QTest::newRow("a name just as wide as the room shows whole") << false;
+    QTest::newRow("a name just as wide as its label shows whole") << false;
     QTest::newRow("one letter more is elided at the right") << true;
 }
 
-void tst_RosterTeacherWidgetName::fitting()
+void tst_RosterTeacherWidgetName::exactFit()
 {
     QFETCH(bool, tooWide);
     // A student sees no right-hand panel.
     ClientSim::setLocalUser(kAnn);
     m_fixture.build(true);
-    const int room = roomBesideHiddenPanel();
+    const int room = nameRoom();
     QVERIFY(room > 0);
     const QString name = nameOfWidth(metrics(), room, tooWide);
 
@@ -132,14 +244,17 @@ void tst_RosterTeacherWidgetName::fitting()
     ClientSim::changeName(TeacherBarFixture::kTeacher, name);
     ClientSim::flush();
     QCOMPARE(m_fixture.bar()->teacher().name, name);
+    QCOMPARE(nameRoom(), room);
     QCOMPARE(nameLabel()->text(),
              tooWide ? metrics().elidedText(name, Qt::ElideRight, room) : name);
     QCOMPARE(nameLabel()->textFormat(), Qt::PlainText);
+    QVERIFY(colonLabel()->isVisible());
 
     // And so is a teacher who joins late.
     ClientSim::addNewMember(MemberSpec::teacher(7, name + QStringLiteral("W")));
     ClientSim::flush();
     QCOMPARE(m_fixture.bar()->teacher().uid, quint64(7));
+    QCOMPARE(nameRoom(), room);
     QCOMPARE(nameLabel()->text(),
              metrics().elidedText(name + QStringLiteral("W"), Qt::ElideRight, room));
 }
@@ -150,23 +265,60 @@ void tst_RosterTeacherWidgetName::carouselPanelTakesRoom()
     m_fixture.build(true);
     m_fixture.classroom()->bindToEngine(false);
     auto* panel = m_fixture.child<QWidget>(QStringLiteral("turnPlayWidget"));
-    auto* config = m_fixture.child<QWidget>(QStringLiteral("widgetconfig"));
     QVERIFY(panel->isVisible());
-    const int panelWidth = qMax(344, panel->width());
-    const int room = m_fixture.bar()->width() - (qMax(511, config->width()) - panelWidth)
-        - panelWidth - m_fixture.bar()->findChild<AvatarLabel*>()->width()
-        - metrics().horizontalAdvance(colonLabel()->text()) - 60;
+    const int room = nameRoom();
     // Fits once the carousel panel has gone.
-    const QString name = nameOfWidth(metrics(), room + panelWidth, false);
+    const QString name = nameOfWidth(metrics(), room + panel->width(), false);
     ClientSim::changeName(TeacherBarFixture::kTeacher, name);
     ClientSim::flush();
+    QCOMPARE(nameRoom(), room);
     QCOMPARE(nameLabel()->text(), metrics().elidedText(name, Qt::ElideRight, room));
 
     m_fixture.classroom()->setRegionAShown(false);
     QVERIFY(!panel->isVisible());
+    QVERIFY(nameRoom() >= room + panel->width());
     QCOMPARE(nameLabel()->text(), name);
     m_fixture.classroom()->setRegionAShown(true);
+    QCOMPARE(nameRoom(), room);
     QCOMPARE(nameLabel()->text(), metrics().elidedText(name, Qt::ElideRight, room));
+}
+
+// Beside all nine buttons and the carousel the caption gives way to a long
+// name; it is back as soon as the carousel leaves room, and goes again.
+void tst_RosterTeacherWidgetName::captionComesBack()
+{
+    m_fixture.build(true);
+    m_fixture.classroom()->bindToEngine(false);
+    const QString name = QStringLiteral("Maximiliana Konstantinopoulou");
+    ClientSim::changeName(TeacherBarFixture::kTeacher, name);
+    ClientSim::flush();
+    settleLayouts();
+    QVERIFY(!colonLabel()->isVisible());
+    const QString besideCarousel = nameLabel()->text();
+    QVERIFY(besideCarousel.size() >= 4); // three letters and the ellipsis
+
+    m_fixture.classroom()->setRegionAShown(false);
+    settleLayouts();
+    QVERIFY(colonLabel()->isVisible());
+    QCOMPARE(nameLabel()->text(), name);
+
+    m_fixture.classroom()->setRegionAShown(true);
+    settleLayouts();
+    QVERIFY(!colonLabel()->isVisible());
+    QCOMPARE(nameLabel()->text(), besideCarousel);
+}
+
+// The English carousel sentence keeps to the width the bar plans for it, so
+// that the teacher's name keeps some room beside all nine buttons.
+void tst_RosterTeacherWidgetName::carouselFitsItsRoom()
+{
+    m_fixture.build(true);
+    settleLayouts();
+    auto* panel = m_fixture.child<QWidget>(QStringLiteral("turnPlayWidget"));
+    QVERIFY(panel->isVisible());
+    QVERIFY2(panel->sizeHint().width() <= 344,
+             qPrintable(QString::number(panel->sizeHint().width())));
+    QVERIFY2(panel->width() <= 344, qPrintable(QString::number(panel->width())));
 }
 
 void tst_RosterTeacherWidgetName::tipOnlyWhenElided()
@@ -182,7 +334,7 @@ void tst_RosterTeacherWidgetName::tipOnlyWhenElided()
     QVERIFY(SimWidgets::shownTips().isEmpty());
 
     const QString name
-        = QStringLiteral("<b>Teacher</b> ") + nameOfWidth(metrics(), roomBesideHiddenPanel(), true);
+        = QStringLiteral("<b>Teacher</b> ") + nameOfWidth(metrics(), nameRoom(), true);
     ClientSim::changeName(TeacherBarFixture::kTeacher, name);
     ClientSim::flush();
     send(nameLabel(), &enter);

@@ -431,7 +431,7 @@ void tst_RosterWidget::tabTextsAndEmptyLabels()
         return !child<QLabel>(name)->isHidden(); // the other page is hidden as a whole
     };
     QCOMPARE(studentTab->text(), QStringLiteral("Students (0/0)"));
-    QCOMPARE(coTeacherTab->text(), QStringLiteral("Teachers (0/0)"));
+    QCOMPARE(coTeacherTab->text(), QStringLiteral("Co-teachers (0/0)"));
     QVERIFY(shown("studentEmptyLogo") && shown("studentEmptyText"));
     QVERIFY(shown("assTeaEmptyLogo") && shown("assTeaEmptyText"));
     QCOMPARE(child<QLabel>("studentEmptyText")->text(), QStringLiteral("No students yet"));
@@ -452,7 +452,7 @@ void tst_RosterWidget::tabTextsAndEmptyLabels()
     ClientSim::emitUserlistChanged();
     ClientSim::flush();
     QCOMPARE(studentTab->text(), QStringLiteral("Students (1/2)"));
-    QCOMPARE(coTeacherTab->text(), QStringLiteral("Teachers (1/1)"));
+    QCOMPARE(coTeacherTab->text(), QStringLiteral("Co-teachers (1/1)"));
     QVERIFY(!shown("studentEmptyLogo") && !shown("studentEmptyText"));
     QVERIFY(!shown("assTeaEmptyLogo") && !shown("assTeaEmptyText"));
 }
@@ -645,7 +645,7 @@ void tst_RosterWidget::onlineChange()
 
     ClientSim::changeOnline(kAssistant, false);
     ClientSim::flush();
-    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/1)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Co-teachers (0/1)"));
     QVERIFY(!recordAt(*coTeacherModel(), 0).online);
 
     // The teacher row keeps the teacher who left.
@@ -720,7 +720,7 @@ void tst_RosterWidget::accessDisconnectedEmptiesTables()
     QCOMPARE(studentModel()->rowCount(), 0);
     QCOMPARE(coTeacherModel()->rowCount(), 0);
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
-    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/0)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Co-teachers (0/0)"));
     QCOMPARE(teacherBar()->teacher().uid, kTeacher);
 
     ClientSim::reconnect();
@@ -825,7 +825,7 @@ void tst_RosterWidget::noModel()
     QCOMPARE(studentModel()->rowCount(), 0);
     QCOMPARE(coTeacherModel()->rowCount(), 0);
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
-    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/0)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Co-teachers (0/0)"));
     QVERIFY(child<QWidget>("widgetconfig")->isHidden()); // no whole-class controls
     QVERIFY(options.captionHitTest(child<QWidget>("titlebar")->geometry().center()));
     ClientSim::emitStageNumChanged(kAnn);

@@ -360,26 +360,34 @@ void tst_RosterWidgetCommands::awardGuard()
 void tst_RosterWidgetCommands::awardKinds_data()
 {
     QTest::addColumn<bool>("onlineDoubleTeacher");
+    QTest::addColumn<bool>("classState");
     QTest::addColumn<bool>("increase");
     QTest::addColumn<QString>("command");
 
     const QString ann = uidText(kAnn);
-    QTest::newRow("award") << false << true << cmd("AwardData::award", {ann});
-    QTest::newRow("penalty") << false << false << cmd("AwardData::punish", {ann});
+    QTest::newRow("award") << false << true << true << cmd("AwardData::award", {ann});
+    QTest::newRow("penalty") << false << true << false << cmd("AwardData::punish", {ann});
     QTest::newRow("online double-teacher award")
-        << true << true << cmd("AwardDataNew::award", {ann, "0"});
+        << true << true << true << cmd("AwardDataNew::award", {ann, "0"});
     QTest::newRow("online double-teacher penalty")
-        << true << false << cmd("AwardDataNew::punish", {ann, "0"});
+        << true << true << false << cmd("AwardDataNew::punish", {ann, "0"});
+    // As the whole-class bar's reward does.
+    QTest::newRow("award without the class state: the older service")
+        << true << false << true << cmd("AwardData::award", {ann});
+    QTest::newRow("penalty without the class state: the older service")
+        << true << false << false << cmd("AwardData::punish", {ann});
 }
 
 void tst_RosterWidgetCommands::awardKinds()
 {
     QFETCH(bool, onlineDoubleTeacher);
+    QFETCH(bool, classState);
     QFETCH(bool, increase);
     QFETCH(QString, command);
 
     ClientSim::setOnlineDoubleTeacherClass(onlineDoubleTeacher);
     makeWindow();
+    ClientSim::setNullAccessor(ClientSim::Accessor::CommandClassroomState, !classState);
     emit students()->awardChanged(kAnn, increase);
     QCOMPARE(sentCommands(), QStringList {command});
 }
@@ -847,8 +855,14 @@ void tst_RosterWidgetCommands::missingClientObjects_data()
     QTest::newRow("no user settings")
         << SetUp([] { ClientSim::setNullAccessor(A::CommandUserSettings); })
         << QStringList {cmd("AwardData::award", {ann}), dialog};
-    QTest::newRow("no class state: the kind of award is unknown")
-        << SetUp([] { ClientSim::setNullAccessor(A::CommandClassroomState); }) << allButAward;
+    QStringList olderAward = allButAward;
+    olderAward.insert(5, cmd("AwardData::award", {ann}));
+    QTest::newRow("no class state: the older award service")
+        << SetUp([] {
+               ClientSim::setOnlineDoubleTeacherClass(true);
+               ClientSim::setNullAccessor(A::CommandClassroomState);
+           })
+        << olderAward;
     QTest::newRow("no award data") << SetUp(ClientSim::destroyAwardData) << allButAward;
     QTest::newRow("no award data of double-teacher classes") << SetUp([] {
         ClientSim::setOnlineDoubleTeacherClass(true);

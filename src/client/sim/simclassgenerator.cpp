@@ -334,7 +334,6 @@ SimClassGenerator::Classroom SimClassGenerator::generate(const Options& options)
         break;
     case Profile::Breakout:
         room.groupState = 1;
-        room.inMasterClassroom = false;
         break;
     case Profile::OneToZero:
         room.stageLimit = 0;
@@ -451,6 +450,13 @@ SimClassGenerator::Classroom SimClassGenerator::generate(const Options& options)
             for (ClientSpec& client : member.clients)
                 client.online = true;
         }
+    }
+
+    // The staff stay in the master classroom, which sees every group; a
+    // student at the client sits in his group, with its classmates.
+    if (breakout) {
+        room.inMasterClassroom = std::none_of(
+            begin, end, [&](const MemberSpec& m) { return m.uid == room.localUser; });
     }
 
     // On stage: some online students, up to the class's limit.

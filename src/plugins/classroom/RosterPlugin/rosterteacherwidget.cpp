@@ -1,8 +1,6 @@
 #include "rosterteacherwidget.h"
 
 #include "avatarlabel.h"
-#include "awarddata.h"
-#include "awarddatanew.h"
 #include "balloontipinroom.h"
 #include "carouseltracking.h"
 #include "classroomconfig.h"
@@ -15,6 +13,7 @@
 #include "molehandler.h"
 #include "molepayload.h"
 #include "organization.h"
+#include "rosterawards.h"
 #include "rosterwidget.h"
 #include "svgpixmapcache.h"
 #include "zeqcolor.h"
@@ -31,6 +30,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyleOption>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QToolButton>
 #include <QtGlobal>
@@ -42,7 +42,7 @@ namespace {
 constexpr int kNameTipMs = 2000;
 constexpr int kNameTipAbove = 42;
 constexpr int kNameTipMaxWidth = 416;
-constexpr int kNameRoomReserve = 60;
+constexpr int kNameGap = 12;
 constexpr int kIntervalMinimum = 10;
 constexpr int kIntervalDefault = 30;
 const QSize kAvatarSize(32, 32);
@@ -148,6 +148,16 @@ void setShown(QWidget* widget, bool shown)
         widget->setVisible(shown);
 }
 
+// The first count user-perceived characters of text.
+QString leading(const QString& text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int end = 0;
+    for (int i = 0; i < count && end >= 0 && end < text.size(); ++i)
+        end = finder.toNextBoundary();
+    return text.left(end < 0 ? text.size() : end);
+}
+
 void setChecked(QToolButton* button, bool checked, const char* uncheckedTipId,
                 const char* checkedTipId)
 {
@@ -206,17 +216,19 @@ void RosterTeacherWidget::initUI()
     layout->addSpacing(8);
     m_colonLabel = new QLabel(qtTrId("ID_TeacherColon"), this);
     m_colonLabel->setFixedHeight(30);
+    // Shown whole or not at all: it gives way to the name.
+    m_colonLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     layout->addWidget(m_colonLabel);
-    // Where the controls need the whole bar, the caption and the name give
-    // way; the tip still shows both in full.
-    m_colonLabel->setMinimumWidth(1);
 
-    // Member names come from remote users: never rich text.
+    // Member names come from remote users: never rich text. The label takes
+    // what the right-hand panel leaves, and the name is fitted to that.
     m_nameLabel = new QLabel(this);
     m_nameLabel->setTextFormat(Qt::PlainText);
     m_nameLabel->setScaledContents(true);
-    m_nameLabel->setMinimumWidth(1);
-    layout->addWidget(m_nameLabel);
+    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Keeps the name off the first button.
+    m_nameLabel->setContentsMargins(0, 0, kNameGap, 0);
+    layout->addWidget(m_nameLabel, 1);
 
     initTeacherLook();
     layout->addStretch(0);
@@ -674,13 +686,7 @@ void RosterTeacherWidget::onButtonRewardAll(bool /*checked*/)
         if (model->isStudent(uid) && model->getGroupId(uid) == group && settings->isOnStage(uid))
             onStage.insert(uid);
     }
-    const CommandClassroomState* state = model->getCommandClassroomState();
-    if (state && state->isOnlineDoubleTeacherClass()) {
-        if (const QPointer<AwardDataNew> awards = AwardDataNew::getInstance())
-            awards->award(onStage, 0, false);
-    } else if (const QPointer<AwardData> awards = AwardData::getInstance()) {
-        awards->award(onStage);
-    }
+    sendStageAward(*model, onStage);
 }
 
 // Off-stage students of the local group come up, each in the place of a
@@ -810,7 +816,7 @@ void RosterTeacherWidget::onTurnStateChange(bool checked)
         return;
     m_turnChangeKind = checked ? CarouselOn : CarouselOff;
     syncTurnPlayControls(m_turnCheckBox);
-    applyTurnPlay();
+    applyTurnPlay(m_turnPlayInfo.playInterval());
 }
 
 void RosterTeacherWidget::onFilterCameraChange(int index)
@@ -819,7 +825,7 @@ void RosterTeacherWidget::onFilterCameraChange(int index)
         return;
     m_turnChangeKind = CarouselSettingChanged;
     syncTurnPlayControls(m_filterCombo);
-    applyTurnPlay();
+    applyTurnPlay(m_turnPlayInfo.playInterval());
 }
 
 void RosterTeacherWidget::onTurnMethodChange(int index)
@@ -828,7 +834,7 @@ void RosterTeacherWidget::onTurnMethodChange(int index)
         return;
     m_turnChangeKind = CarouselSettingChanged;
     syncTurnPlayControls(m_methodCombo);
-    applyTurnPlay();
+    applyTurnPlay(m_turnPlayInfo.playInterval());
 }
 
 void RosterTeacherWidget::onTurnIntervalChanged(int i)
@@ -842,15 +848,16 @@ void RosterTeacherWidget::onTurnIntervalChanged(int i)
         << m_turnPlayInfo.playInterval();
     m_turnChangeKind = CarouselSettingChanged;
     syncTurnPlayControls(m_intervalSpin);
-    applyTurnPlay();
+    applyTurnPlay(i);
 }
 
-void RosterTeacherWidget::applyTurnPlay()
+// The spin box shows an interval it cannot hold bounded; only the user's own
+// choice of interval replaces the engine's.
+void RosterTeacherWidget::applyTurnPlay(int seconds)
 {
     const bool on = m_turnCheckBox->isChecked();
     const bool cameraOnly = m_filterCombo->currentIndex() != 0;
     const bool sequence = m_methodCombo->currentIndex() == 0;
-    const int seconds = m_intervalSpin->value();
     m_turnPlayInfo.syncTurnPlayState(on, cameraOnly, sequence, seconds);
     trackCarouselToUse(on, cameraOnly, sequence, seconds, m_turnChangeKind);
 }
@@ -891,30 +898,47 @@ void RosterTeacherWidget::setTeacherName(const QString& name)
     m_teacherName = name;
 }
 
-// Fits the name into the room the right-hand panel leaves. The panels' widest
-// widths are kept, so the name does not jump while they change.
+// Fits the name into the room its label got once the bar was laid out. The
+// caption gives way when the name would keep less than about three
+// characters, and the label never gets less than the name's first character
+// and the ellipsis.
 void RosterTeacherWidget::showTeachername()
 {
+    m_nameLabel->ensurePolished();
+    m_colonLabel->ensurePolished();
+    const QFontMetrics metrics(m_nameLabel->font());
+    const QString ellipsis(QChar(0x2026));
+    const int nameWidth = metrics.horizontalAdvance(m_teacherName);
+    const int minimum = m_teacherName.isEmpty()
+        ? 0
+        : metrics.horizontalAdvance(leading(m_teacherName, 1) + ellipsis) + 1;
+    const int gap = m_nameLabel->contentsMargins().left() + m_nameLabel->contentsMargins().right();
+    if (m_nameLabel->minimumWidth() != minimum + gap)
+        m_nameLabel->setMinimumWidth(minimum + gap);
     if (!isVisible()) {
-        // Nothing to fit into yet; the next show fits it.
+        // Nothing to fit into yet; the label's first layout fits it.
         m_nameElided = false;
+        setShown(m_colonLabel, true);
         m_nameLabel->setText(m_teacherName);
         return;
     }
-    m_colonLabel->ensurePolished();
-    const QFontMetrics metrics(m_colonLabel->font());
-    const int colonWidth = metrics.horizontalAdvance(m_colonLabel->text());
-    m_turnPlayMaxWidth = qMax(m_turnPlayMaxWidth, m_turnPlayWidget->width());
-    m_configMaxWidth = qMax(m_configMaxWidth, m_configWidget->width());
-    const int room = width() - (m_configMaxWidth - m_turnPlayMaxWidth)
-        - (m_turnPlayWidget->isVisible() ? m_turnPlayMaxWidth : 0) - m_avatar->width() - colonWidth
-        - kNameRoomReserve;
-    const int nameWidth = metrics.horizontalAdvance(m_teacherName);
+    // The caption and the name share what the panel leaves; with the
+    // caption shown, it takes its own width of it.
+    const int colonWidth = m_colonLabel->sizeHint().width();
+    const int shared
+        = m_nameLabel->contentsRect().width() + (m_colonLabel->isHidden() ? 0 : colonWidth);
+    const int enough
+        = qMin(nameWidth, metrics.horizontalAdvance(leading(m_teacherName, 3) + ellipsis));
+    const bool caption = shared - colonWidth >= qMax(enough, minimum);
+    const int room = caption ? shared - colonWidth : shared;
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
         << "**RosterTeacherWidget namelabelWidth=" << room << "namwNeedshowWidth= " << nameWidth;
-    m_nameElided = nameWidth > room;
-    m_nameLabel->setText(m_nameElided ? metrics.elidedText(m_teacherName, Qt::ElideRight, room)
-                                      : m_teacherName);
+    const bool cut = nameWidth > room;
+    // The tip tells the whole caption and name whenever part of it is gone.
+    m_nameElided = cut || !caption;
+    setShown(m_colonLabel, caption);
+    m_nameLabel->setText(cut ? metrics.elidedText(m_teacherName, Qt::ElideRight, room)
+                             : m_teacherName);
     m_nameLabel->repaint();
 }
 
@@ -966,6 +990,10 @@ bool RosterTeacherWidget::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != m_nameLabel && watched != m_colonLabel && watched != m_avatar)
         return QWidget::eventFilter(watched, event);
+    if (watched == m_nameLabel && event->type() == QEvent::Resize) {
+        showTeachername();
+        return QWidget::eventFilter(watched, event);
+    }
 
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -88,7 +88,7 @@ private:
     void updateSeparatorVisible();
     bool isTurnPlayAvailable() const;
     void syncTurnPlayControls(const QWidget* keep);
-    void applyTurnPlay();
+    void applyTurnPlay(int seconds);
 
     void setPresent(bool present);
     void setTeacherName(const QString& name);
@@ -112,8 +112,6 @@ private:
     QHBoxLayout* m_buttonLayout = nullptr;
     QWidget* m_turnPlayWidget = nullptr;
     QPointer<BalloonTipInRoom> m_nameTip;
-    int m_turnPlayMaxWidth = 344;
-    int m_configMaxWidth = 511;
     QCheckBox* m_turnCheckBox = nullptr;
     ComboBoxInRoom* m_filterCombo = nullptr;
     ComboBoxInRoom* m_methodCombo = nullptr;

@@ -18,6 +18,7 @@
 #include "molehandler.h"
 #include "organization.h"
 #include "outmessagebox.h"
+#include "rosterawards.h"
 #include "rostercolumns.h"
 #include "rosteritemdelegate.h"
 #include "rosteritemdelegate_asstea.h"
@@ -791,28 +792,8 @@ void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
         QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "null";
         return;
     }
-    // Without the class state the kind of class, and so the award's
-    // bookkeeping, is unknown.
-    const CommandClassroomState* state = model->getCommandClassroomState();
-    if (!state)
+    if (!sendMemberAward(*model, uid, increase))
         return;
-    if (state->isOnlineDoubleTeacherClass()) {
-        const QPointer<AwardDataNew> awards = AwardDataNew::getInstance();
-        if (!awards)
-            return;
-        if (increase)
-            awards->award(uid, 0);
-        else
-            awards->punish(uid, 0);
-    } else {
-        const QPointer<AwardData> awards = AwardData::getInstance();
-        if (!awards)
-            return;
-        if (increase)
-            awards->award(uid);
-        else
-            awards->punish(uid);
-    }
     m_lastAwardTime.insert(uid, now);
 }
 
