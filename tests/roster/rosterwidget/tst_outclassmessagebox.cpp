@@ -2,6 +2,7 @@
 #include "outtimeslider.h"
 
 #include "englishtexts.h"
+#include "sendmouse.h"
 #include "svgresource.h"
 #include "whenmodal.h"
 
@@ -71,13 +72,6 @@ QRect sliderRect(const QSlider* slider, QStyle::SubControl control)
 QRect grooveOf(const QSlider* slider)
 {
     return sliderRect(slider, QStyle::SC_SliderGroove);
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons buttons)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
 }
 
 } // namespace
