@@ -13,7 +13,6 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 using Roster::Person;
 using Change = std::function<void(Person&)>;
