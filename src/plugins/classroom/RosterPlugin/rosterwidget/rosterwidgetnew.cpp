@@ -583,6 +583,15 @@ void RosterWidgetNew::setLocalUserId(quint64 uid)
         m_studentModel->setLocalUserId(uid);
 }
 
+void RosterWidgetNew::refreshStandings(
+    const std::function<Roster::Standing(quint64 uid)>& standingOf)
+{
+    if (m_teacherModel)
+        m_teacherModel->refreshStandings(standingOf);
+    if (m_studentModel)
+        m_studentModel->refreshStandings(standingOf);
+}
+
 std::vector<quint64> RosterWidgetNew::reSort()
 {
     return m_studentProxy ? m_studentProxy->reSort() : std::vector<quint64>();

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     Person getPerson(quint64 uid) const;
     void setLocalUserId(quint64 uid);
     std::vector<quint64> reSort();
+    // Group membership changed: who may act on whom, in both lists at once.
+    void refreshStandings(const std::function<Roster::Standing(quint64 uid)>& standingOf);
 
     void enableStudentUpStage(bool enable);
     void enableTeacherUpStage(bool enable);
