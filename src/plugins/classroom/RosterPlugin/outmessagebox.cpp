@@ -1,5 +1,6 @@
 #include "outmessagebox.h"
 
+#include "kickoutchoice.h"
 #include "ui_outmessagebox.h"
 #include "zeqtime.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kMaxMinutes = 6000;
-constexpr int kStartMinutes = 5;
 
 const QString& tickTemplate()
 {
@@ -50,7 +50,8 @@ OutMessageBox::OutMessageBox(const QString& title, qint64 classEndSecs, QWidget*
     connect(ui->horizontalSlider, &QSlider::valueChanged, this, &OutMessageBox::onValueChanged);
     // The slider holds 5 within its range; the text must match the position
     // shown even when setting it changed nothing.
-    ui->horizontalSlider->setValue(kStartMinutes);
+    ui->horizontalSlider->setValue(
+        kickoutOpeningValue(ui->horizontalSlider->minimum(), ui->horizontalSlider->maximum()));
     onValueChanged(ui->horizontalSlider->value());
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -72,18 +73,9 @@ int OutMessageBox::minutesLeft(qint64 classEndSecs, qint64 nowSecs)
 
 void OutMessageBox::onValueChanged(int nSlider)
 {
-    QString amount;
-    QString meaning;
-    if (nSlider == ui->horizontalSlider->minimum()) {
-        m_minutes = 0;
-        meaning = qtTrId("ID_OutMessageBox_RemoveClassroomOnlyOnce");
-    } else if (nSlider == ui->horizontalSlider->maximum()) {
-        m_minutes = -1;
-        meaning = qtTrId("ID_OutMessageBox_NotAllowedReEnter");
-    } else {
-        m_minutes = nSlider;
-        amount = qtTrId("ID_OutMessageBox_minute", nSlider);
-        meaning = qtTrId("ID_OutMessageBox_AfterReEnter");
-    }
-    ui->label_tick->setText(tickTemplate().arg(amount, meaning));
+    const KickoutChoice choice
+        = kickoutChoice(nSlider, ui->horizontalSlider->minimum(), ui->horizontalSlider->maximum(),
+                        "ID_OutMessageBox_RemoveClassroomOnlyOnce");
+    m_minutes = choice.minutes;
+    ui->label_tick->setText(tickTemplate().arg(choice.amount, choice.meaning));
 }
