@@ -299,8 +299,8 @@
         <translation>Search</translation>
     </message>
     <message id="ID_SearchName">
-        <source>Search by name</source>
-        <translation>Search by name</translation>
+        <source>Search</source>
+        <translation>Search</translation>
     </message>
     <message id="ID_SearchUserNo">
         <source>No matching members</source>

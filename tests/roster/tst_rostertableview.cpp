@@ -1,13 +1,12 @@
+#include "awardguardtimer.h"
 #include "clientsim.h"
+#include "paintedregion.h"
 #include "rosterheaderview.h"
 #include "rostermodel.h"
 #include "rostermodel_asstea.h"
 #include "rostertableview.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
-#include <QPaintEvent>
-#include <QRegion>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -105,25 +104,6 @@ struct Table
     std::unique_ptr<QAbstractItemModelTester> tester;
     RosterTableView view;
     ViewSignals events;
-};
-
-// The region a widget was asked to paint since the last take.
-class PaintedRegion final : public QObject
-{
-public:
-    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion take() { return std::exchange(m_region, {}); }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QRegion m_region;
 };
 
 void setViewer(Viewer viewer)
@@ -315,14 +295,18 @@ void tst_RosterTableView::awardGuardPerMember()
     RosterModel model;
     model.init({student(7), student(8)});
     Table table(&model, false);
+    AwardGuardTimer guard(&table.view);
+    QVERIFY(guard.timer());
     const QString tracked = QStringLiteral("track 奖励在线学生");
 
     table.click(0, 6);
+    guard.hold();
     table.click(0, 6);
     QCOMPARE(table.events.take(), (QStringList {"award 7 1", tracked, tracked}));
 
     // Another member is always accepted, and the guard remembers only the last.
     table.click(1, 6);
+    guard.hold();
     table.click(0, 6);
     QCOMPARE(table.events.take(), (QStringList {"award 8 1", tracked, "award 7 1", tracked}));
 }
@@ -332,28 +316,38 @@ void tst_RosterTableView::awardGuardReopensAfterItsInterval()
     RosterModel model;
     model.init({student(7)});
     Table table(&model, false);
+    AwardGuardTimer guard(&table.view);
     table.click(0, 6);
-    table.events.take();
-    QTest::qWait(300);
+    QVERIFY(guard.isRunning());
+    QVERIFY(guard.timer()->isSingleShot());
+    QCOMPARE(guard.timer()->interval(), 250);
+    guard.hold();
+    table.click(0, 6);
+    QCOMPARE(table.events.take().count(QStringLiteral("award 7 1")), 1);
+
+    guard.expire();
     table.click(0, 6);
     QCOMPARE(table.events.take(), (QStringList {"award 7 1", "track 奖励在线学生"}));
 }
 
-// A timer started by an award on another member does not shorten the guard.
+// A timer started by an award on another member does not shorten the guard:
+// each accepted award restarts the one timer for its full interval.
 void tst_RosterTableView::awardGuardCountsFromTheLastAward()
 {
     RosterModel model;
     model.init({student(7), student(8)});
     Table table(&model, false);
+    AwardGuardTimer guard(&table.view);
+    QCOMPARE(table.view.findChildren<QTimer*>(QStringLiteral("awardGuard")).size(), 1);
     table.click(0, 6);
-    QTest::qWait(150);
-    QElapsedTimer sinceAward;
+    // Much of that award's interval is still to run.
+    guard.timer()->start(60000);
     table.click(1, 6);
-    sinceAward.start();
-    QTest::qWait(150);
+    // A coarse timer may run a little over its interval.
+    QCOMPARE(guard.timer()->interval(), 250);
+    QVERIFY(guard.timer()->remainingTime() < 1000);
+    guard.hold();
     table.click(1, 6);
-    if (sinceAward.elapsed() >= 250)
-        QSKIP("the machine was too slow to click twice within the guard");
     QCOMPARE(table.events.take().count(QStringLiteral("award 8 1")), 1);
 }
 

@@ -1,7 +1,6 @@
 #include "rosteravatarcache.h"
 
-#include "avatarmanager.h"
-#include "imageop.h"
+#include "memberavatar.h"
 
 namespace {
 const QSize kAvatarSize(32, 32);
@@ -30,10 +29,8 @@ QPixmap RosterAvatarCache::avatar(const Roster::Person& person, qreal devicePixe
         return pixmap;
     }
 
-    AvatarManager* avatars = AvatarManager::instance();
-    const QPixmap raw = avatars ? avatars->getUserAvatar(person.uid) : QPixmap();
     Entry entry {person.name, person.online, devicePixelRatio,
-                 ImageOp::magicAvatarSvg(raw, kAvatarSize, devicePixelRatio)};
+                 MemberAvatar::render(person.uid, kAvatarSize, devicePixelRatio)};
     const QPixmap pixmap = entry.pixmap;
     keep(person.uid, std::move(entry));
     return pixmap;

@@ -14,12 +14,6 @@ namespace {
 constexpr int kArrowSize = 12;
 constexpr int kArrowGap = 18;
 
-// The students' private-chat and remove columns cannot be sorted.
-bool isSortable(int section)
-{
-    return section != StudentColumn::PrivateChat && section != StudentColumn::Kickout;
-}
-
 const QString& arrowPath(Qt::SortOrder order)
 {
     static const QString ascending = QStringLiteral(":/Images/sort_ascending.svg");
@@ -30,7 +24,7 @@ const QString& arrowPath(Qt::SortOrder order)
 } // namespace
 
 RosterHeaderView::RosterHeaderView(Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent)
+    : SortableHeaderView(orientation, parent)
 {
     setFixedHeight(32);
     setSectionsClickable(true);
@@ -100,21 +94,23 @@ void RosterHeaderView::mousePressEvent(QMouseEvent* e)
     const QString& name = trackingName(section);
     if (!name.isEmpty())
         emit trackHeaderClick(name);
-    if (isSortable(section))
-        QHeaderView::mousePressEvent(e);
-    else
-        e->accept();
+    SortableHeaderView::mousePressEvent(e);
+}
+
+// The students' private-chat and remove columns cannot be sorted.
+bool RosterHeaderView::isSectionSortable(int logicalIndex) const
+{
+    return logicalIndex != StudentColumn::PrivateChat && logicalIndex != StudentColumn::Kickout;
 }
 
 void RosterHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     if (!rect.isValid())
         return;
-    const QString text
-        = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    const QString text = title(logicalIndex);
     painter->save();
 
-    const bool hovered = logicalIndex == m_hoverSection && isSortable(logicalIndex);
+    const bool hovered = logicalIndex == m_hoverSection && isSectionSortable(logicalIndex);
     painter->fillRect(rect, Qt::transparent);
     painter->setPen(ZeqColor::textColor(hovered ? ZeqColor::Level1 : ZeqColor::Level2));
     QFont font = painter->font();

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QHeaderView>
+#include "sortableheaderview.h"
+
 #include <QString>
 
 // The column header of a classic roster table: titles painted in the theme's
 // text colours, the sort arrow beside the sorted title, and a tracking name
 // for each press on a sortable title.
-class RosterHeaderView final : public QHeaderView
+class RosterHeaderView final : public SortableHeaderView
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterHeaderView)
@@ -26,6 +27,7 @@ protected:
     void enterEvent(QEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    bool isSectionSortable(int logicalIndex) const override;
 
 private:
     const QString& trackingName(int section) const;

@@ -4,17 +4,15 @@
 #include "commandusersettings.h"
 #include "model.h"
 #include "rosterdatarole.h"
+#include "rosterdelegatesupport.h"
 #include "rostertablemodel.h"
 #include "svgpixmapcache.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTextDocument>
-#include <QToolTip>
 #include <QVector>
 
 namespace {
@@ -38,19 +36,6 @@ const QString& maskPath()
 {
     static const QString path = QStringLiteral(":/Images/hand-mask.svg");
     return path;
-}
-
-// "0" to "99" and "99+", so painting a badge builds no string.
-const QString& badgeText(uint count)
-{
-    static const QVector<QString> texts = [] {
-        QVector<QString> all;
-        for (int n = 0; n <= 99; ++n)
-            all << QString::number(n);
-        all << QStringLiteral("99+");
-        return all;
-    }();
-    return texts.at(int(qMin(count, 100u)));
 }
 
 QFont fontOfPixelSize(int pixels)
@@ -242,32 +227,15 @@ void RosterItemDelegateBase::drawBadged(QPainter* painter, const QRect& cell, co
     painter->setBrush(Qt::NoBrush);
     painter->setPen(kBadgeText);
     painter->setFont(m_badgeFont);
-    painter->drawText(badge, Qt::AlignCenter, badgeText(count));
+    painter->drawText(badge, Qt::AlignCenter, RosterDelegateSupport::badgeText(count));
 }
 
 bool RosterItemDelegateBase::editorEvent(QEvent* event, QAbstractItemModel* model,
                                          const QStyleOptionViewItem& option,
                                          const QModelIndex& index)
 {
-    switch (event ? event->type() : QEvent::None) {
-    case QEvent::MouseButtonPress:
-        m_pressed = true;
-        break;
-    case QEvent::MouseButtonRelease:
-        m_pressed = false;
-        break;
-    case QEvent::MouseMove:
-        if (m_pressed) {
-            // One request per press at most; a move with no button held
-            // means the release went elsewhere, so it only ends the press.
-            m_pressed = false;
-            if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
-                requestDragToStage(index);
-        }
-        break;
-    default:
-        break;
-    }
+    if (m_pressed.follow(event, index))
+        requestDragToStage(index);
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 
@@ -295,17 +263,5 @@ bool RosterItemDelegateBase::helpEvent(QHelpEvent* event, QAbstractItemView* vie
 {
     if (!event || !view || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    // Names come from remote users: the tip shows them as typed, never as
-    // markup.
-    const QString tip = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
-    QRect area;
-    if (index.isValid()) {
-        const QRect cell = view->visualRect(index);
-        area = QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-    }
-    QToolTip::showText(event->globalPos(),
-                       tip.isEmpty() ? QString() : Qt::convertFromPlainText(tip, Qt::WhiteSpacePre),
-                       view, area);
-    event->setAccepted(!tip.isEmpty());
-    return !tip.isEmpty();
+    return RosterDelegateSupport::showPlainToolTip(event, view, index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rosteravatarcache.h"
+#include "rosterdelegatesupport.h"
 #include "rosterperson.h"
 
 #include <QFont>
@@ -70,7 +71,7 @@ private:
                    const QModelIndex& index) const;
     void requestDragToStage(const QModelIndex& index) const;
 
-    bool m_pressed = false;
+    RosterDelegateSupport::PressAndDrag m_pressed;
     QFont m_nameFont;
     QFont m_badgeFont;
     PaintFollower* m_follower;

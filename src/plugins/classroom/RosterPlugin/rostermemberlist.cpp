@@ -27,6 +27,11 @@ void RosterMemberList::Member::makeNameKey() const
     m_nameKey = nameCollator().sortKey(m_person.name);
 }
 
+void RosterMemberList::Member::makeLatinNameKey() const
+{
+    m_latinNameKey = nameCollator().sortKey(m_person.latinName);
+}
+
 int RosterMemberList::lowerRow(quint64 uid) const
 {
     const auto place

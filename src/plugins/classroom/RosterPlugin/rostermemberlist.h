@@ -27,6 +27,7 @@ public:
         {
             m_variant = QVariant();
             m_nameKey.reset();
+            m_latinNameKey.reset();
             return m_person;
         }
         // The record as views read it, built once per change rather than per
@@ -40,15 +41,24 @@ public:
                 makeNameKey();
             return *m_nameKey;
         }
+        // The same for the latin name, by which the controller roster sorts.
+        const QCollatorSortKey& latinNameKey() const
+        {
+            if (!m_latinNameKey)
+                makeLatinNameKey();
+            return *m_latinNameKey;
+        }
 
         // The client's answer to the table's own question about the member.
         bool granted = false;
 
     private:
         void makeNameKey() const;
+        void makeLatinNameKey() const;
 
         // First, beside the uid and the online flag: a sort reads the three.
         mutable std::optional<QCollatorSortKey> m_nameKey;
+        mutable std::optional<QCollatorSortKey> m_latinNameKey;
         Roster::Person m_person;
         mutable QVariant m_variant;
     };

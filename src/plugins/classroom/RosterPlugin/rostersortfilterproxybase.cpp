@@ -1,6 +1,7 @@
 #include "rostersortfilterproxybase.h"
 
-#include "rostertablemodel.h"
+#include "rosterdatarole.h"
+#include "rostermembersource.h"
 
 #include <QCollatorSortKey>
 
@@ -15,8 +16,18 @@ RosterSortFilterProxyBase::~RosterSortFilterProxyBase() = default;
 
 void RosterSortFilterProxyBase::setSourceModel(QAbstractItemModel* sourceModel)
 {
-    m_table = qobject_cast<RosterTableModel*>(sourceModel);
+    m_members = dynamic_cast<const RosterMemberSource*>(sourceModel);
+    m_source = m_members ? sourceModel : nullptr;
     QSortFilterProxyModel::setSourceModel(sourceModel);
+}
+
+const Roster::Person* RosterSortFilterProxyBase::personAtRow(int row) const
+{
+    const RosterMemberSource* table = members();
+    if (!table)
+        return nullptr;
+    const QModelIndex source = mapToSource(index(row, 0));
+    return source.isValid() ? &table->personAt(source.row()) : nullptr;
 }
 
 bool RosterSortFilterProxyBase::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -59,7 +70,7 @@ void RosterSortFilterProxyBase::setSearchText(const QString& text)
 bool RosterSortFilterProxyBase::filterAcceptsRow(int sourceRow,
                                                  const QModelIndex& sourceParent) const
 {
-    const RosterTableModel* table = m_table.data();
+    const RosterMemberSource* table = members();
     const QString name = table && !sourceParent.isValid()
         ? table->personAt(sourceRow).name
         : sourceModel()->index(sourceRow, 0, sourceParent).data().toString();
@@ -71,8 +82,8 @@ bool RosterSortFilterProxyBase::filterAcceptsRow(int sourceRow,
 
 bool RosterSortFilterProxyBase::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const RosterTableModel* table = m_table.data();
-    if (!table || left.model() != table || right.model() != table)
+    const RosterMemberSource* table = members();
+    if (!table || left.model() != m_source || right.model() != m_source)
         return QSortFilterProxyModel::lessThan(left, right);
 
     // QSortFilterProxyModel asks lessThan(right, left) for a descending sort,
@@ -81,15 +92,26 @@ bool RosterSortFilterProxyBase::lessThan(const QModelIndex& left, const QModelIn
     const Roster::Person& l = table->personAt(left.row());
     const Roster::Person& r = table->personAt(right.row());
     const Ordering by = ordering(left.column());
-    if (by != Ordering::AwardCount && l.online != r.online)
+    if (m_onlineFirst && by != Ordering::AwardCount && l.online != r.online)
         return asc ? l.online : !l.online;
     if (m_localGroupFirst && l.sameGroup != r.sameGroup)
         return asc ? l.sameGroup : !l.sameGroup;
 
-    switch (by) {
-    case Ordering::Name: {
+    const auto byName = [&] {
         const int n = table->nameKeyAt(left.row()).compare(table->nameKeyAt(right.row()));
         return n < 0 || (n == 0 && l.uid < r.uid);
+    };
+    switch (by) {
+    case Ordering::Name:
+        return byName();
+    case Ordering::TeacherThenLetterName: {
+        if ((l.identity == 0) != (r.identity == 0))
+            return l.identity == 0;
+        const bool leftLetter = !l.latinName.isEmpty() && l.latinName.at(0).isLetter();
+        const bool rightLetter = !r.latinName.isEmpty() && r.latinName.at(0).isLetter();
+        if (leftLetter != rightLetter)
+            return leftLetter;
+        return byName();
     }
     case Ordering::OnStageThenTurns:
         return std::tie(l.onStage, l.stageCount, l.uid) < std::tie(r.onStage, r.stageCount, r.uid);

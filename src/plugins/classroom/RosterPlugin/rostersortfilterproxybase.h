@@ -6,12 +6,13 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
-class RosterTableModel;
+class RosterMemberSource;
 
-// What the classic tables' sort-and-filter proxies share: the search by
-// name, the roster's orderings (online members first, then the column's
-// state, the member id last), and the view's hover and press passed on to
-// the table. Each proxy brings which ordering each of its columns sorts by.
+// What the roster's sort-and-filter proxies share: the search by name, the
+// roster's orderings (the column's state, the member id last), and the
+// view's hover and press passed on to the table. Each proxy brings which
+// ordering each of its columns sorts by, and whether online members come
+// first.
 class RosterSortFilterProxyBase : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ class RosterSortFilterProxyBase : public QSortFilterProxyModel
 public:
     ~RosterSortFilterProxyBase() override;
 
-    // The source is read typed when it is a roster table; any other model is
+    // The source is read typed when it is a table of members; any other model is
     // filtered by its display text and sorted as QSortFilterProxyModel sorts.
     void setSourceModel(QAbstractItemModel* sourceModel) override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -32,6 +33,9 @@ public:
         None, // the column is never sorted by
         Uid, // a column the proxy does not know
         Name, // locale-aware
+        // Teachers first, then names that begin with a letter, each part in
+        // locale order, as the letter index lists them.
+        TeacherThenLetterName,
         OnStageThenTurns,
         OnStage,
         Authorized,
@@ -59,9 +63,17 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
+    // Online members before offline ones in every ordering but the award
+    // one, whatever the direction. On unless a proxy turns it off.
+    void setOnlineFirst(bool first) { m_onlineFirst = first; }
     // Members of the local user's group before those of other groups, after
     // the online rule.
     void setLocalGroupFirst(bool first) { m_localGroupFirst = first; }
+    // The source's records, or nothing when it is no table of members.
+    const RosterMemberSource* members() const { return m_source ? m_members : nullptr; }
+    // The record of a proxy row, or nothing when the source is no table of
+    // members.
+    const Roster::Person* personAtRow(int row) const;
 
 private:
     RosterSortFilterProxyBase(const Ordering* orderings, int count, QObject* parent);
@@ -76,7 +88,10 @@ private:
     int m_orderingCount;
     // The order of the last accepted sort.
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_onlineFirst = true;
     bool m_localGroupFirst = false;
     QString m_searchText;
-    QPointer<RosterTableModel> m_table;
+    // The source as a table of members, valid while the source lives.
+    QPointer<QAbstractItemModel> m_source;
+    const RosterMemberSource* m_members = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "rosterdatarole.h"
 #include "rostermemberlist.h"
+#include "rostermembersource.h"
 #include "rosterperson.h"
 
 #include <QAbstractTableModel>
@@ -18,7 +19,7 @@ class Model;
 // loading, the hovered and pressed cell, the header counter, and how a change
 // of one field reaches the stored record. Each table brings its columns and
 // its rules.
-class RosterTableModel : public QAbstractTableModel
+class RosterTableModel : public QAbstractTableModel, public RosterMemberSource
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterTableModel)
@@ -44,11 +45,11 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // Typed reads for sorting and searching, without a record copied out of a
-    // QVariant: the record shown in a row and the collation key of its name.
-    // row must be a row of the table.
-    const Person& personAt(int row) const { return m_persons.at(row).person(); }
-    const QCollatorSortKey& nameKeyAt(int row) const { return m_persons.at(row).nameKey(); }
+    const Person& personAt(int row) const override { return m_persons.at(row).person(); }
+    const QCollatorSortKey& nameKeyAt(int row) const override
+    {
+        return m_persons.at(row).nameKey();
+    }
 
     // A member's standing as the front end's record builder decides it.
     using StandingOf = std::function<Roster::Standing(quint64 uid)>;

@@ -6,18 +6,12 @@
 #include "rosterheaderview.h"
 #include "rosterperson.h"
 
-#include <QMetaMethod>
 #include <QMouseEvent>
-#include <QTimer>
-
-#include <numeric>
 
 namespace {
 
 constexpr int kMaxWidth = 832;
 constexpr int kRowHeight = 44;
-// Two award clicks on one member closer than this are one award.
-constexpr int kAwardGuardMs = 250;
 
 Roster::Person personAt(const QModelIndex& index)
 {
@@ -27,7 +21,7 @@ Roster::Person personAt(const QModelIndex& index)
 } // namespace
 
 RosterTableView::RosterTableView(QWidget* parent, bool assTea)
-    : QTableView(parent), m_assTea(assTea), m_awardTimer(new QTimer(this))
+    : RosterTableViewBase(parent), m_assTea(assTea)
 {
     auto* header = new RosterHeaderView(Qt::Horizontal, this);
     header->setAssTea(assTea);
@@ -37,66 +31,16 @@ RosterTableView::RosterTableView(QWidget* parent, bool assTea)
     connect(header, &RosterHeaderView::mouseEntered, this, &RosterTableView::onHeaderMouseEntered);
     connect(header, &RosterHeaderView::trackHeaderClick, this, &RosterTableView::trackRosterToUse);
     connect(this, &QAbstractItemView::clicked, this, &RosterTableView::onCellClicked);
-
-    // One timer for the guard: it closes for the full interval after the last
-    // accepted award, whoever was awarded before.
-    m_awardTimer->setSingleShot(true);
-    m_awardTimer->setInterval(kAwardGuardMs);
-    connect(m_awardTimer, &QTimer::timeout, this, &RosterTableView::reenableAward);
 }
 
 RosterTableView::~RosterTableView() = default;
-
-void RosterTableView::setModel(QAbstractItemModel* model)
-{
-    QTableView::setModel(model);
-    // Qt 5 lays out and repaints the whole table on every header change, and
-    // the models announce one with each member's change. Nothing here follows
-    // header data: the header has a fixed height, the sections fixed or
-    // stretched widths, and the header repaints itself on its own.
-    static const int relayout
-        = QAbstractItemView::staticMetaObject.indexOfSlot("_q_headerDataChanged()");
-    if (model && relayout >= 0) {
-        disconnect(model, QMetaMethod::fromSignal(&QAbstractItemModel::headerDataChanged), this,
-                   QAbstractItemView::staticMetaObject.method(relayout));
-    }
-    sortByColumn(0, Qt::AscendingOrder);
-}
 
 void RosterTableView::setColumnWidths(QVector<int> widths)
 {
     if (widths.isEmpty())
         return;
-    QHeaderView* header = horizontalHeader();
-    // Only sections the model has: a resize mode for a missing one would
-    // write outside the header's sections.
-    for (int section = 0; section < widths.size() && section < header->count(); ++section) {
-        header->setSectionResizeMode(section,
-                                     section == 0 ? QHeaderView::Fixed : QHeaderView::Stretch);
-        setColumnWidth(section, widths.at(section));
-    }
-    const int sum = std::accumulate(widths.cbegin(), widths.cend(), 0);
+    const int sum = applyColumnWidths(widths, QHeaderView::Stretch, kRowHeight);
     resize(qMin(sum, kMaxWidth), height());
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-}
-
-void RosterTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                  const QVector<int>& roles)
-{
-    // Qt 5 repaints the whole viewport for any change wider than one cell,
-    // and the models announce a changed member as his whole row: passed on
-    // cell by cell, only that row is repainted, and only while it is on
-    // screen.
-    if (topLeft.isValid() && bottomRight.isValid() && topLeft.row() == bottomRight.row()
-        && topLeft.parent() == bottomRight.parent() && topLeft.column() < bottomRight.column()) {
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-            const QModelIndex cell = topLeft.siblingAtColumn(column);
-            QTableView::dataChanged(cell, cell, roles);
-        }
-        return;
-    }
-    QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void RosterTableView::mouseMoveEvent(QMouseEvent* e)
@@ -201,19 +145,7 @@ void RosterTableView::onStudentClicked(const QModelIndex& index)
 
 void RosterTableView::award(quint64 uid, bool online)
 {
-    // A click on another member is always an award of its own.
-    if (m_lastAwardUid != uid)
-        m_awardEnabled = true;
-    if (m_awardEnabled) {
-        m_awardEnabled = false;
-        m_lastAwardUid = uid;
+    if (awardGuard().accept(uid))
         emit awardChanged(uid, true);
-        m_awardTimer->start();
-    }
     emit trackRosterToUse(online ? QStringLiteral("奖励在线学生") : QStringLiteral("奖励离线学生"));
-}
-
-void RosterTableView::reenableAward()
-{
-    m_awardEnabled = true;
 }

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "rostertableviewbase.h"
+
 #include <QModelIndex>
 #include <QString>
-#include <QTableView>
 #include <QVector>
-
-class QTimer;
 
 // A classic roster table: turns hover and press into index signals for the
 // model's highlights, and a click on an actionable cell into one action on
 // that row's member plus a usage-tracking name. Not final: a form passes the
 // co-teacher flag through a subclass.
-class RosterTableView : public QTableView
+class RosterTableView : public RosterTableViewBase
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterTableView)
@@ -20,7 +19,6 @@ public:
     explicit RosterTableView(QWidget* parent = nullptr, bool assTea = false);
     ~RosterTableView() override;
 
-    void setModel(QAbstractItemModel* model) override;
     // The name column keeps its width, the others share the rest.
     void setColumnWidths(QVector<int> widths);
 
@@ -38,8 +36,6 @@ signals:
     void trackRosterToUse(QString name);
 
 protected:
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QVector<int>& roles = QVector<int>()) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -51,10 +47,6 @@ private:
     void onCoTeacherClicked(const QModelIndex& index);
     void onStudentClicked(const QModelIndex& index);
     void award(quint64 uid, bool online);
-    void reenableAward();
 
-    bool m_awardEnabled = true;
-    quint64 m_lastAwardUid = 0;
     bool m_assTea = false;
-    QTimer* m_awardTimer = nullptr;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "awardguard.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QVector>
+
+// What the roster tables share: sorted by the first column once they have a
+// model, a member's change repainting only that member's row, and the award
+// guard.
+class RosterTableViewBase : public QTableView
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(RosterTableViewBase)
+public:
+    ~RosterTableViewBase() override;
+
+    void setModel(QAbstractItemModel* model) override;
+
+protected:
+    explicit RosterTableViewBase(QWidget* parent);
+
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
+
+    // Gives the sections the model has their widths, the first fixed, the
+    // others in otherSections' mode, and every row that height; returns the
+    // widths' sum.
+    int applyColumnWidths(const QVector<int>& widths, QHeaderView::ResizeMode otherSections,
+                          int rowHeight);
+
+    AwardGuard& awardGuard() { return m_awardGuard; }
+
+private:
+    AwardGuard m_awardGuard;
+};

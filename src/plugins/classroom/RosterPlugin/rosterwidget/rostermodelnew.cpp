@@ -1,0 +1,339 @@
+#include "rostermodelnew.h"
+
+#include <QStringList>
+
+#include <iterator>
+
+namespace {
+
+enum Icon {
+    NoIcon,
+    Award,
+    AwardDisabled,
+    Disabled,
+    Upstage,
+    UpstageOn,
+    UpstageDisabled,
+    UpstageOnDisabled,
+    Auth,
+    AuthOn,
+    AuthDisabled,
+    AuthOnDisabled,
+    More,
+    MoreDisabled,
+};
+
+// Built once, so that answering a cell builds no string.
+const QString& iconPath(Icon icon)
+{
+    static const QVector<QString> paths = [] {
+        const char* const files[] = {
+            "",
+            "award.svg",
+            "award_disable.svg",
+            "disable.svg",
+            "upstage.svg",
+            "upstage_on.svg",
+            "upstage_disable.svg",
+            "upstage_on_disable.svg",
+            "auth.svg",
+            "auth_on.svg",
+            "auth_disable.svg",
+            "auth_on_disable.svg",
+            "more.svg",
+            "more_disable.svg",
+        };
+        QVector<QString> all;
+        for (const char* file : files)
+            all << QStringLiteral(":/Images/rosterNew/%1").arg(QLatin1String(file));
+        return all;
+    }();
+    return paths.at(icon);
+}
+
+bool isTeacherLike(const Roster::Person& p)
+{
+    return p.identity == 0 || p.identity == 1;
+}
+
+Icon awardIcon(const Roster::Person& p)
+{
+    if (p.identity != 2 && p.identity != 3)
+        return Disabled;
+    return !p.sameGroup || p.manageState == 0 || p.manageState == 1 ? AwardDisabled : Award;
+}
+
+Icon stageIcon(const Roster::Person& p)
+{
+    if (!p.sameGroup || !p.online)
+        return UpstageDisabled;
+    // A group leader with limited authority still moves students of the
+    // group on and off the stage.
+    const bool operable = (p.manageState == 2 && p.identity != 3)
+        || (p.manageState == 1 && p.identity == 2);
+    if (operable)
+        return p.onStage ? UpstageOn : Upstage;
+    return p.onStage ? UpstageOnDisabled : UpstageDisabled;
+}
+
+Icon authIcon(const Roster::Person& p)
+{
+    if (isTeacherLike(p))
+        return Disabled;
+    if (!p.sameGroup || !p.online)
+        return AuthDisabled;
+    if ((p.manageState == 1 || p.manageState == 2) && p.identity != 3)
+        return p.authorized ? AuthOn : Auth;
+    return p.authorized ? AuthOnDisabled : AuthDisabled;
+}
+
+Icon moreIcon(const Roster::Person& p)
+{
+    return p.sameGroup && p.online && p.manageState != 1 ? More : MoreDisabled;
+}
+
+} // namespace
+
+RosterModelNew::RosterModelNew(QObject* parent) : QAbstractTableModel(parent) { }
+
+RosterModelNew::~RosterModelNew() = default;
+
+int RosterModelNew::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_persons.size();
+}
+
+int RosterModelNew::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RosterModelNew::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_persons.size() || index.column() >= ColumnCount)
+        return {};
+    switch (role) {
+    case ScreenSharingRole:
+        return false;
+    case PrivateChatAvailableRole:
+        return true;
+    default:
+        break;
+    }
+    const RosterMemberList::Member& member = m_persons.at(index.row());
+    const Person& p = member.person();
+    const int column = index.column();
+    switch (role) {
+    case PersonRole:
+        return member.variant();
+    case OnlineRole:
+        return p.online;
+    case Qt::DisplayRole:
+        switch (column) {
+        case NameColumn:
+            return p.name;
+        case AwardColumn:
+            return uint(p.awardCount);
+        case StageColumn:
+            // Only under full authority are a member's turns on stage counted.
+            return p.manageState == 2 ? QVariant(uint(p.stageCount)) : QVariant(0);
+        default:
+            return {};
+        }
+    case Qt::ToolTipRole:
+        return column == NameColumn ? QVariant(p.name) : QVariant();
+    case OnStageRole:
+        return p.onStage;
+    case EnabledRole:
+        return isEnabled(p, column);
+    case Qt::DecorationRole:
+    case CellPressedRole:
+        return icon(p, column);
+    default:
+        return {};
+    }
+}
+
+bool RosterModelNew::isEnabled(const Person& p, int column) const
+{
+    if (column == AwardColumn)
+        return p.sameGroup && !isTeacherLike(p) && p.manageState == 2;
+    if (!p.online || !p.sameGroup || p.manageState == 0)
+        return false;
+    switch (column) {
+    case NameColumn:
+    case MoreColumn:
+        return p.manageState != 1;
+    case StageColumn:
+        return p.identity != 3 && p.manageState != 1;
+    case AuthColumn:
+        return p.identity == 2 && p.manageState != 1;
+    default:
+        return false;
+    }
+}
+
+const QString& RosterModelNew::icon(const Person& p, int column) const
+{
+    switch (column) {
+    case AwardColumn:
+        return iconPath(awardIcon(p));
+    case StageColumn:
+        return iconPath(stageIcon(p));
+    case AuthColumn:
+        return iconPath(authIcon(p));
+    case MoreColumn:
+        return iconPath(moreIcon(p));
+    default:
+        return iconPath(NoIcon);
+    }
+}
+
+QVariant RosterModelNew::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const QStringList titles {
+        qtTrId("ID_GroupSetWidget_LastName"), qtTrId("ID_roster_Reward"), qtTrId("ID_OnStage"),
+        qtTrId("ID_roster_Auth"), QString(),
+    };
+    return titles.value(section);
+}
+
+Qt::ItemFlags RosterModelNew::flags(const QModelIndex& index) const
+{
+    // No cell is enabled or selectable: the views act on clicks themselves.
+    // A member is dragged by the name onto the stage.
+    if (index.isValid() && index.column() == NameColumn)
+        return Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    return Qt::NoItemFlags;
+}
+
+RosterModelNew::Person RosterModelNew::personByUid(quint64 uid) const
+{
+    const int row = m_persons.rowOf(uid);
+    return row < 0 ? Person() : m_persons.at(row).person();
+}
+
+void RosterModelNew::init(QVector<Person> persons)
+{
+    beginResetModel();
+    m_persons.reset(std::move(persons));
+    m_onlineCount = 0;
+    for (int row = 0; row < m_persons.size(); ++row)
+        m_onlineCount += int(m_persons.at(row).person().online);
+    endResetModel();
+}
+
+void RosterModelNew::clear()
+{
+    beginResetModel();
+    m_persons.clear();
+    m_onlineCount = 0;
+    endResetModel();
+}
+
+void RosterModelNew::addPerson(Person person)
+{
+    const int row = m_persons.lowerRow(person.uid);
+    if (row < m_persons.size() && m_persons.at(row).person().uid == person.uid)
+        return;
+    beginInsertRows(QModelIndex(), row, row);
+    m_onlineCount += int(m_persons.insert(row, std::move(person)).person().online);
+    emitHeaderChanged();
+    endInsertRows();
+}
+
+void RosterModelNew::removePerson(qulonglong uid)
+{
+    const int row = m_persons.rowOf(uid);
+    if (row < 0)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_onlineCount -= int(m_persons.at(row).person().online);
+    m_persons.remove(row);
+    emitHeaderChanged();
+    endRemoveRows();
+}
+
+void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)
+{
+    const int row = m_persons.rowOf(person.uid);
+    if (row < 0)
+        return;
+    const Person& stored = m_persons.at(row).person();
+    // Whether anything a cell shows may have changed: the device fields and
+    // the chat ban are shown by no cell.
+    bool refresh = true;
+    switch (changedRole) {
+    case PersonOnline:
+        m_onlineCount += int(person.online) - int(stored.online);
+        m_persons.at(row).edit().online = person.online;
+        break;
+    case PersonName: {
+        // The latin name follows the name, so a renamed member sorts and is
+        // indexed under the new one.
+        Person& edited = m_persons.at(row).edit();
+        edited.name = std::move(person.name);
+        edited.latinName = std::move(person.latinName);
+        break;
+    }
+    case PersonOnStage:
+        m_persons.at(row).edit().onStage = person.onStage;
+        break;
+    case PersonAuthorized:
+        m_persons.at(row).edit().authorized = person.authorized;
+        break;
+    case PersonMicrophone: {
+        Person& edited = m_persons.at(row).edit();
+        edited.microphone = person.microphone;
+        edited.muted = person.muted;
+        break;
+    }
+    case PersonCamera:
+        m_persons.at(row).edit().camera = person.camera;
+        break;
+    case PersonDevice:
+        m_persons.at(row).edit().device = person.device;
+        refresh = false;
+        break;
+    case PersonAwardCount:
+        m_persons.at(row).edit().awardCount = person.awardCount;
+        break;
+    case PersonHandsUp:
+        m_persons.at(row).edit().handsUp = person.handsUp;
+        break;
+    case PersonCanChat:
+        m_persons.at(row).edit().canChat = person.canChat;
+        refresh = false;
+        break;
+    case PersonStageCount:
+        m_persons.at(row).edit().stageCount = person.stageCount;
+        break;
+    case PersonSecondDevice:
+        m_persons.at(row).edit().secondDevice = person.secondDevice;
+        refresh = false;
+        break;
+    case PersonAvatar:
+        m_persons.at(row).edit().avatar = std::move(person.avatar);
+        break;
+    default:
+        refresh = false;
+        break;
+    }
+    if (refresh)
+        emitRowChanged(index(row, 0));
+    emitHeaderChanged();
+}
+
+void RosterModelNew::emitRowChanged(const QModelIndex& index)
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_persons.size())
+        return;
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+}
+
+void RosterModelNew::emitHeaderChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}

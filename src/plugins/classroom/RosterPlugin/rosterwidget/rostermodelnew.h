@@ -1,0 +1,67 @@
+#pragma once
+
+#include "rosterdatarole.h"
+#include "rostermemberlist.h"
+#include "rostermembersource.h"
+#include "rosterperson.h"
+
+#include <QAbstractTableModel>
+#include <QVector>
+
+// The controller roster's table of members (the teachers' or the students'):
+// what each cell shows and whether the local user may act on it. Sorted by
+// uid, one record per uid; changed only through its slots.
+class RosterModelNew final : public QAbstractTableModel, public RosterMemberSource
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(RosterModelNew)
+public:
+    using Person = Roster::Person;
+
+    enum Column { NameColumn, AwardColumn, StageColumn, AuthColumn, MoreColumn, ColumnCount };
+
+    explicit RosterModelNew(QObject* parent = nullptr);
+    ~RosterModelNew() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Sorted by the latin name.
+    const Person& personAt(int row) const override { return m_persons.at(row).person(); }
+    const QCollatorSortKey& nameKeyAt(int row) const override
+    {
+        return m_persons.at(row).latinNameKey();
+    }
+
+    int onlineCount() const { return m_onlineCount; }
+    // A default record (uid 0) when nobody has the uid.
+    Person personByUid(quint64 uid) const;
+    void setLocalUserId(quint64 uid) { m_localUserId = uid; }
+    void emitRowChanged(const QModelIndex& index);
+
+public slots:
+    // A member given twice keeps the record given last.
+    void init(QVector<Person> persons);
+    void clear();
+    void addPerson(Person person);
+    void removePerson(qulonglong uid);
+    void updatePerson(Person person, PersonDataRole changedRole);
+    void enableUpStage(bool enable) { m_enableUpStage = enable; }
+    void enableAward(bool enable) { m_enableAward = enable; }
+
+private:
+    bool isEnabled(const Person& person, int column) const;
+    const QString& icon(const Person& person, int column) const;
+    void emitHeaderChanged();
+
+    RosterMemberList m_persons;
+    int m_onlineCount = 0;
+    // Kept for the window; no answer depends on them.
+    bool m_enableUpStage = true;
+    bool m_enableAward = true;
+    quint64 m_localUserId = 0;
+};
