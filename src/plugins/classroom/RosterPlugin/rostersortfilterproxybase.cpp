@@ -160,6 +160,7 @@ void RosterSortFilterProxyBase::dropRanks() const
         ranks.column = -1;
     }
     m_comparisons = 0;
+    ++m_generation;
 }
 
 bool RosterSortFilterProxyBase::rowLess(const RosterMemberSource& table, int leftRow,

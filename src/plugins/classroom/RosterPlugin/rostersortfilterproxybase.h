@@ -85,6 +85,9 @@ protected:
     // The record of a proxy row, or nothing when the source is no table of
     // members.
     const Roster::Person* personAtRow(int row) const;
+    // Changes whenever the source's rows or records may have changed, so
+    // that what a proxy works out from them can be kept until then.
+    quint64 sourceGeneration() const { return m_generation; }
 
 private:
     RosterSortFilterProxyBase(const Ordering* orderings, int count, QObject* parent);
@@ -121,4 +124,5 @@ private:
     // it was: for an order that reads the direction, one per direction.
     mutable Ranks m_ranks[2];
     mutable int m_comparisons = 0; // since the table last changed
+    mutable quint64 m_generation = 0;
 };
