@@ -344,6 +344,7 @@ void tst_RosterSortFilterProxyModelNew::largeTablesFollowEveryChange()
     for (Qt::SortOrder direction : {order, other, order}) {
         table.proxy.sort(column, direction);
         RosterSortFilterProxyModelNew fresh;
+        QAbstractItemModelTester freshTester(&fresh, kFatal);
         fresh.setSourceModel(&table.model);
         fresh.sort(column, direction);
         QCOMPARE(table.uids(), rowUids(fresh));
@@ -370,6 +371,7 @@ void tst_RosterSortFilterProxyModelNew::largeTablesFollowEveryChange()
     table.proxy.sort(column, order);
     {
         RosterSortFilterProxyModelNew fresh;
+        QAbstractItemModelTester freshTester(&fresh, kFatal);
         fresh.setSourceModel(&table.model);
         fresh.sort(column, order);
         QCOMPARE(table.uids(), rowUids(fresh));
@@ -387,6 +389,7 @@ void tst_RosterSortFilterProxyModelNew::largeTablesFollowEveryChange()
     QVERIFY(!shown.contains(7));
     // Sorted from scratch, a fresh proxy agrees.
     RosterSortFilterProxyModelNew fresh;
+    QAbstractItemModelTester freshTester(&fresh, kFatal);
     fresh.setSourceModel(&table.model);
     fresh.sort(column, order);
     QCOMPARE(shown, rowUids(fresh));
@@ -397,8 +400,10 @@ void tst_RosterSortFilterProxyModelNew::otherSourcesAreReadThroughTheirRoles()
     // A model that is no table of members still filters and indexes, by
     // its roles.
     RosterModelNew members;
+    QAbstractItemModelTester membersTester(&members, kFatal);
     members.init({member(1, QStringLiteral("bo")), member(2, QStringLiteral("Ann"), false)});
     QSortFilterProxyModel plain;
+    QAbstractItemModelTester plainTester(&plain, kFatal);
     plain.setSourceModel(&members);
     RosterSortFilterProxyModelNew proxy;
     QAbstractItemModelTester tester(&proxy, kFatal);

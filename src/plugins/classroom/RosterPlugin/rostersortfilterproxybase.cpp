@@ -18,6 +18,9 @@ RosterSortFilterProxyBase::~RosterSortFilterProxyBase() = default;
 
 void RosterSortFilterProxyBase::setSourceModel(QAbstractItemModel* sourceModel)
 {
+    // Connected again, ours would follow the base class's handlers.
+    if (sourceModel == this->sourceModel())
+        return;
     for (const QMetaObject::Connection& connection : m_sourceConnections)
         disconnect(connection);
     m_sourceConnections.clear();
