@@ -1,12 +1,14 @@
 // The classic roster window driven through the client stand-in: a full reload
 // of the class, and one change signal to its repainted row, each beside a
-// baseline measured in the same run.
+// baseline measured in the same run. The controller roster's reload, change
+// and join follow, beside the classic window's figures.
 
 #include "benchstudents.h"
 #include "clientsim.h"
 #include "convertrolebase.h"
 #include "model.h"
 #include "ratioreporter.h"
+#include "rostercontrol.h"
 #include "rosterwidget.h"
 #include "simclassroomwindow.h"
 
@@ -134,6 +136,86 @@ void changeBaseline(benchmark::State& state)
     }
 }
 
+// The controller roster shown over a class of `count` students.
+class ShownController
+{
+public:
+    explicit ShownController(int count)
+    {
+        fillClass(count);
+        m_classroom = std::make_unique<SimClassroomWindow>();
+        m_control = std::make_unique<RosterControl>(m_classroom.get(), nullptr);
+        m_control->rosterWidget()->show();
+        QCoreApplication::processEvents();
+        m_students = m_control->rosterWidget()->findChild<QAbstractItemView*>(
+            QStringLiteral("studentTable"));
+    }
+    ~ShownController()
+    {
+        m_control.reset();
+        m_classroom.reset();
+        ClientSim::reset();
+    }
+
+    QAbstractItemView* students() const { return m_students; }
+
+    // The members of the student rows the scroll area shows, top first.
+    std::vector<quint64> visibleUids() const
+    {
+        std::vector<quint64> uids;
+        QAbstractItemModel* model = m_students->model();
+        for (int row = 0; row < model->rowCount() && uids.size() < 12; ++row)
+            uids.push_back(qvariant_cast<Roster::Person>(model->index(row, 0).data(PersonRole)).uid);
+        return uids;
+    }
+
+private:
+    std::unique_ptr<SimClassroomWindow> m_classroom;
+    std::unique_ptr<RosterControl> m_control;
+    QAbstractItemView* m_students = nullptr;
+};
+
+// From the connection engine's reconnect to both lists filled, sorted and
+// lettered (the letters follow once per event-loop turn).
+void controllerReloadOurs(benchmark::State& state)
+{
+    ShownController roster(int(state.range(0)));
+    for (auto _ : state) {
+        ClientSim::emitBasicReconnected(ClientSim::Immediate);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(roster.students()->model()->rowCount());
+    }
+}
+
+// One member on screen muted or unmuted by the client, until his row is
+// painted again.
+void controllerChangeOurs(benchmark::State& state)
+{
+    ShownController roster(int(state.range(0)));
+    const std::vector<quint64> onScreen = roster.visibleUids();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const quint64 uid = onScreen.at(next++ % onScreen.size());
+        const bool muted = !ClientSim::member(uid).muted;
+        ClientSim::setMuted(uid, muted);
+        ClientSim::emitMuteStateChanged(uid, muted, ClientSim::Immediate);
+        QCoreApplication::processEvents();
+    }
+}
+
+// One new member joins the class, until the lists show him.
+void controllerJoinOurs(benchmark::State& state)
+{
+    ShownController roster(int(state.range(0)));
+    quint64 uid = 1; // odd ids fall between the class's even ones
+    for (auto _ : state) {
+        uid += 2;
+        ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("Joining %1").arg(uid)));
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,11 +232,32 @@ int main(int argc, char** argv)
     const std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
     registerPair("reload", reloadOurs, reloadBaseline, sizes, 0.2);
     registerPair("change", changeOurs, changeBaseline, sizes, 0.2);
+    // The controller beside the classic window; a join beside the
+    // controller's own reload.
+    registerPair("controller reload", controllerReloadOurs, reloadOurs, sizes, 0.2);
+    registerPair("controller change", controllerChangeOurs, changeOurs, sizes, 0.2);
+    registerPair("controller join", controllerJoinOurs, controllerReloadOurs, sizes, 0.2);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter([](const RatioReporter& figures) {
+        const double controllerReload = figures.time("controller reload", kSizes[1], "ours") / 1000;
+        std::printf("\ncontroller: full reload of %d students: %.1f frames of 60 Hz (aim: 2)\n",
+                    kSizes[1], controllerReload / kFrameMs);
+        const double controllerSmall = figures.time("controller change", kSizes[0], "ours");
+        if (controllerSmall > 0) {
+            std::printf("controller: one change at %d students costs %.2fx what it costs at %d "
+                        "(aim: flat)\n",
+                        kSizes[1], figures.time("controller change", kSizes[1], "ours") / controllerSmall,
+                        kSizes[0]);
+        }
+        if (controllerReload > 0) {
+            std::printf("controller: one join at %d students costs %.2f of a full reload (aim: at "
+                        "most 0.1)\n",
+                        kSizes[1],
+                        figures.time("controller join", kSizes[1], "ours") / 1000 / controllerReload);
+        }
         const double reload = figures.time("reload", kSizes[1], "ours") / 1000; // ms
         std::printf("\nfull reload of %d students: %.1f frames of 60 Hz (aim: a few)\n", kSizes[1],
                     reload / kFrameMs);
