@@ -63,11 +63,13 @@ bool wantsLetterIndex()
     return ui == QLocale(QLocale::Chinese) || ui == QLocale(QLocale::English);
 }
 
+} // namespace
+
 // How the local user stands towards members: full authority inside the local
 // group for a teacher-like user, a limited one for a group leader (over his
 // own row too), none outside the group. The local user's own answers are
 // asked once, for a pass over many members.
-class Standing final
+class RosterControl::Standing final
 {
 public:
     explicit Standing(Model& model)
@@ -97,8 +99,6 @@ private:
     bool m_teacherLike;
     bool m_leader;
 };
-
-} // namespace
 
 RosterControl::RosterControl(ClassroomInterface* classroom, QObject* parent)
     : QObject(parent)
@@ -319,10 +319,16 @@ bool RosterControl::isSameGroup(qulonglong uid) const
 
 Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) const
 {
-    Roster::Person person = memberLiveState(uid);
     const QPointer<Model> model = Model::getInstance();
     if (!model)
-        return person;
+        return memberLiveState(uid);
+    return build(*model, uid, withAvatar, Standing(*model));
+}
+
+Roster::Person RosterControl::build(Model& model, quint64 uid, bool withAvatar,
+                                    const Standing& standingOf) const
+{
+    Roster::Person person = memberLiveState(uid);
     if (withAvatar) {
         const qreal ratio = m_view ? m_view->devicePixelRatioF() : qGuiApp->devicePixelRatio();
         person.avatar = MemberAvatar::render(uid, kAvatarSize, ratio);
@@ -332,18 +338,18 @@ Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) cons
         if (shown.uid == uid)
             person.avatar = shown.avatar;
     }
-    if (model->isTeacher(uid))
+    if (model.isTeacher(uid))
         person.identity = 0;
-    else if (model->isTeacherAssistant(uid))
+    else if (model.isTeacherAssistant(uid))
         person.identity = 1;
-    else if (model->isGroupLeader(uid))
+    else if (model.isGroupLeader(uid))
         person.identity = 3;
-    else if (model->isStudent(uid))
+    else if (model.isStudent(uid))
         person.identity = 2;
-    const Roster::Standing standing = Standing(*model)(uid);
+    const Roster::Standing standing = standingOf(uid);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;
-    if (const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = model.getCommandUserSettings())
         person.muted = settings->isMuted(uid);
     person.latinName = CNLHelper::Instance()->CNToEL(person.name);
     return person;
@@ -361,15 +367,22 @@ void RosterControl::loadAllPersons()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
+    // What holds for the whole class is asked once for the pass.
+    const Standing standing(*model);
+    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
+    const bool everyGroup = group && group->inMasterClassoom();
+    const quint8 localGroup = model->getGroupId(0);
+    const std::set<quint64> all = model->getAllPersons();
     QVector<Roster::Person> teachers;
     QVector<Roster::Person> students;
-    for (const quint64 uid : model->getAllPersons()) {
+    students.reserve(int(all.size()));
+    for (const quint64 uid : all) {
         if (model->isTeacher(uid))
-            teachers.prepend(convertRoleBase(uid, false));
+            teachers.prepend(build(*model, uid, false, standing));
         else if (model->isTeacherAssistant(uid))
-            teachers.append(convertRoleBase(uid, false));
-        else if (model->isStudent(uid) && isSameGroup(uid))
-            students.append(convertRoleBase(uid, false));
+            teachers.append(build(*model, uid, false, standing));
+        else if (model->isStudent(uid) && (everyGroup || model->getGroupId(uid) == localGroup))
+            students.append(build(*model, uid, false, standing));
     }
     loadTeachers(std::move(teachers));
     loadStudents(std::move(students));

@@ -16,6 +16,7 @@
 #include <utility>
 
 class ClassroomInterface;
+class Model;
 class QTimer;
 class QWidget;
 class RosterWidgetNew;
@@ -69,11 +70,15 @@ protected slots:
     void onRestrictAssistantPermissionChanged(bool check);
 
 private:
+    class Standing;
+
     void loadTeachers(QVector<Roster::Person> teachers);
     void loadStudents(QVector<Roster::Person> students);
     void addPerson(qulonglong uid);
     void removePerson(qulonglong uid);
     Roster::Person convertRoleBase(quint64 uid, bool withAvatar) const;
+    Roster::Person build(Model& model, quint64 uid, bool withAvatar,
+                         const Standing& standingOf) const;
     bool isSameGroup(qulonglong uid) const;
     void refreshStandings();
 
