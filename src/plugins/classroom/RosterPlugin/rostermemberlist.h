@@ -62,8 +62,15 @@ public:
     // -1 when no member has this uid.
     int rowOf(quint64 uid) const;
 
+    // The uids of all rows, in order.
+    std::vector<quint64> uids() const;
+
     Member& insert(int row, Roster::Person person);
-    void remove(int row);
+    // Places neighbouring records at one row: their uids ascending, all
+    // between the neighbours' uids.
+    void insert(int row, QVector<Roster::Person>::iterator first,
+                QVector<Roster::Person>::iterator last);
+    void remove(int row, int count = 1);
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }
