@@ -139,6 +139,7 @@ void tst_RosterTeacherWidgetName::fitting()
     // And so is a teacher who joins late.
     ClientSim::addNewMember(MemberSpec::teacher(7, name + QStringLiteral("W")));
     ClientSim::flush();
+    QCoreApplication::sendPostedEvents(); // a new user list shows at the end of the turn
     QCOMPARE(m_fixture.bar()->teacher().uid, quint64(7));
     QCOMPARE(nameLabel()->text(),
              metrics().elidedText(name + QStringLiteral("W"), Qt::ElideRight, room));
