@@ -25,6 +25,7 @@ const QVariant& RosterMemberList::Member::variant() const
 
 void RosterMemberList::Member::makeNameKey() const
 {
+    m_keyName = m_person.name;
     m_nameKey = nameCollator().sortKey(m_person.name);
 }
 

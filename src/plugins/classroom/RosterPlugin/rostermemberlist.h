@@ -26,17 +26,17 @@ public:
         Roster::Person& edit()
         {
             m_variant = QVariant();
-            m_nameKey.reset();
             return m_person;
         }
         // The record as views read it, built once per change rather than per
         // read.
         const QVariant& variant() const;
         // The name's collation key, in the order QString::localeAwareCompare
-        // gives, made once per change: sorting by name then compares bytes.
+        // gives, made once per name: sorting by name then compares bytes. A
+        // change of another field, of the whole class say, keeps it.
         const QCollatorSortKey& nameKey() const
         {
-            if (!m_nameKey)
+            if (!m_nameKey || !m_keyName.isSharedWith(m_person.name))
                 makeNameKey();
             return *m_nameKey;
         }
@@ -49,6 +49,7 @@ public:
 
         // First, beside the uid and the online flag: a sort reads the three.
         mutable std::optional<QCollatorSortKey> m_nameKey;
+        mutable QString m_keyName;
         Roster::Person m_person;
         mutable QVariant m_variant;
     };

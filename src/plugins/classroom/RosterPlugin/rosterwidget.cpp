@@ -476,10 +476,14 @@ public:
 
     Destination of(quint64 uid) const
     {
-        if (m_model.isTeacher(uid))
-            return Destination::Teacher;
-        if (m_model.isTeacherAssistant(uid))
-            return Destination::CoTeacher;
+        // Teacher-like is teacher or assistant: most of a class is asked one
+        // question less.
+        if (m_model.isTeacherLike(uid)) {
+            if (m_model.isTeacher(uid))
+                return Destination::Teacher;
+            if (m_model.isTeacherAssistant(uid))
+                return Destination::CoTeacher;
+        }
         if (m_model.isStudent(uid) && isSameGroup(uid))
             return Destination::Student;
         return Destination::None;
@@ -793,6 +797,7 @@ void RosterWidget::updateMany(const std::set<quint64>& uids, PersonDataRole chan
     const Placement placement(*model);
     QVector<Person> coTeachers;
     QVector<Person> students;
+    students.reserve(int(uids.size()));
     for (const quint64 uid : uids) {
         switch (placement.of(uid)) {
         case Destination::Teacher:
