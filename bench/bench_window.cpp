@@ -301,15 +301,17 @@ void changeBaseline(benchmark::State& state)
     }
 }
 
-// At 100,000 members a few rounds say enough, and keep the program short.
+// At 100,000 members a few rounds, three times, say enough and keep the
+// program short.
 void add(const std::string& name, void (*run)(benchmark::State&), int arg, int size)
 {
     benchmark::internal::Benchmark* b
         = benchmark::RegisterBenchmark(name.c_str(), run)->Arg(arg)->Unit(benchmark::kMicrosecond);
     if (size >= kLarge)
-        b->Iterations(name.rfind("reload", 0) == 0 ? 2 : 6)->Repetitions(1);
+        b->Iterations(name.rfind("reload", 0) == 0 ? 2 : 4);
     else
-        b->MinTime(0.05)->Repetitions(3)->ReportAggregatesOnly(true);
+        b->MinTime(0.05);
+    b->Repetitions(size >= kLarge ? 3 : 5)->ReportAggregatesOnly(true);
 }
 
 } // namespace

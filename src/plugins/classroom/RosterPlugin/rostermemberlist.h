@@ -57,6 +57,7 @@ public:
     int size() const { return int(m_rows.size()); }
     const Member& at(int row) const { return *m_rows[std::size_t(row)].member; }
     Member& at(int row) { return *m_rows[std::size_t(row)].member; }
+    quint64 uidAt(int row) const { return m_rows[std::size_t(row)].uid; }
 
     // Where a member with this uid is or would be.
     int lowerRow(quint64 uid) const;

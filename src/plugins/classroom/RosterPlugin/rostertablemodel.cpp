@@ -303,8 +303,20 @@ void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataR
     const GrantRule rule = m_client ? grantRule(*m_client) : GrantRule();
     Gathered gathered(m_columnCount);
     m_gathered = &gathered;
+    // Given in uid order, as the client lists a class, the members are found
+    // in one walk down the rows.
+    const bool ascending = std::is_sorted(
+        persons.cbegin(), persons.cend(),
+        [](const Person& a, const Person& b) { return a.uid < b.uid; });
+    int next = 0;
     for (const Person& person : persons) {
-        const int row = m_persons.rowOf(person.uid);
+        if (ascending) {
+            while (next < m_persons.size() && m_persons.uidAt(next) < person.uid)
+                ++next;
+        }
+        const int row = ascending
+            ? (next < m_persons.size() && m_persons.uidAt(next) == person.uid ? next : -1)
+            : m_persons.rowOf(person.uid);
         if (row < 0)
             continue;
         m_persons.at(row).granted = rule && rule(person.uid);
