@@ -809,14 +809,17 @@ void tst_RosterWidgetSoak::soak()
     if (m_groupMovePending && !SimState::get().inMasterClassroom) {
         const QList<QTimer*> timers = m_fixture.window()->findChildren<QTimer*>(
             QString(), Qt::FindDirectChildrenOnly);
-        const bool reloads = std::any_of(timers.begin(), timers.end(), [](QTimer* t) {
+        const auto reload = std::find_if(timers.begin(), timers.end(), [](QTimer* t) {
             return t->interval() == 1000 && t->isActive();
         });
-        QTest::qWait(1100);
-        ClientSim::flush();
-        m_groupMovePending = false;
-        if (reloads)
+        if (reload != timers.end()) {
+            const QPointer<QTimer> timer = *reload;
+            QTRY_VERIFY_WITH_TIMEOUT(!timer || !timer->isActive(), 10000);
             m_emptied = false;
+        }
+        ClientSim::flush();
+        QCoreApplication::sendPostedEvents();
+        m_groupMovePending = false;
         const QString wrong = mismatch();
         QVERIFY2(wrong.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, once settled: %2").arg(seed).arg(wrong)));
