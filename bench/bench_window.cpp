@@ -1,7 +1,7 @@
 // The classic roster window driven through the client stand-in: a full reload
-// of the class, and one change signal to its repainted row, each beside a
-// baseline measured in the same run. The controller roster's reload, change
-// and join follow, beside the classic window's figures.
+// of the class, joins, whole-class changes, a search keystroke and a sort,
+// each beside a baseline measured in the same run. The controller roster's
+// reload, change and join follow, beside the classic window's figures.
 
 #include "benchstudents.h"
 #include "clientsim.h"
@@ -14,6 +14,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTranslator>
 
 #include <benchmark/benchmark.h>
@@ -21,11 +24,16 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
 
-const int kSizes[] = {1000, 10000};
+const int kSizes[] = {1000, 10000, 100000};
+constexpr int kLarge = 100000;
+constexpr int kBurstClass = 10000;
+const int kBursts[] = {10, 100};
 constexpr double kFrameMs = 1000.0 / 60;
 
 // The benchmarks' class of `count` students, with its offline members, stage
@@ -41,19 +49,27 @@ void fillClass(int count)
     }
 }
 
+// The end of the turn: a new user list is applied. The repaint that follows
+// is left out, as it is from the full reload.
+void endTurn()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 // A shown roster window over a class of `count` students; the class is
 // reset when it goes.
 class ShownRoster
 {
 public:
-    explicit ShownRoster(int count)
+    explicit ShownRoster(int count) : m_count(count)
     {
         fillClass(count);
         m_classroom = std::make_unique<SimClassroomWindow>();
         m_window = new RosterWidget(m_classroom.get());
         m_window->show();
         QCoreApplication::processEvents();
-        m_students = m_window->findChild<QAbstractItemView*>(QStringLiteral("tableView"));
+        m_students = m_window->findChild<QTableView*>(QStringLiteral("tableView"));
+        m_search = m_window->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
     }
     ~ShownRoster()
     {
@@ -61,7 +77,9 @@ public:
         ClientSim::reset();
     }
 
-    QAbstractItemView* students() const { return m_students; }
+    int count() const { return m_count; }
+    QTableView* students() const { return m_students; }
+    QLineEdit* search() const { return m_search; }
 
     // The members of the rows on screen, top first.
     std::vector<quint64> visibleUids() const
@@ -78,28 +96,177 @@ public:
     }
 
 private:
+    int m_count;
     std::unique_ptr<SimClassroomWindow> m_classroom;
     RosterWidget* m_window = nullptr;
-    QAbstractItemView* m_students = nullptr;
+    QTableView* m_students = nullptr;
+    QLineEdit* m_search = nullptr;
 };
 
-// From the client's user-list signal to the filled, sorted tables.
+// One window per class size, shared by the cases of that size: a class of
+// 100,000 takes seconds to build. It goes before the application does.
+std::unique_ptr<ShownRoster>& shownRoster()
+{
+    static std::unique_ptr<ShownRoster> shown;
+    return shown;
+}
+
+ShownRoster& roster(int count)
+{
+    std::unique_ptr<ShownRoster>& shown = shownRoster();
+    if (!shown || shown->count() != count) {
+        shown.reset();
+        shown = std::make_unique<ShownRoster>(count);
+    }
+    return *shown;
+}
+
+// Newcomers have odd ids, between the class's even ones: they land among the
+// rows, not after them.
+quint64 newcomer(int count, int i)
+{
+    return quint64(count + 1 + 2 * i) | 1;
+}
+
+void join(const std::vector<quint64>& uids)
+{
+    for (const quint64 uid : uids) {
+        ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("Newcomer %1").arg(uid)));
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    }
+}
+
+void leave(const std::vector<quint64>& uids)
+{
+    for (const quint64 uid : uids)
+        ClientSim::removeMember(uid);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    endTurn();
+    QCoreApplication::processEvents();
+}
+
+// From the client's entered-classroom signal to the filled, sorted tables.
 void reloadOurs(benchmark::State& state)
 {
-    ShownRoster roster(int(state.range(0)));
+    ShownRoster& shown = roster(int(state.range(0)));
     for (auto _ : state) {
-        ClientSim::emitUserlistChanged(ClientSim::Immediate);
-        benchmark::DoNotOptimize(roster.students()->model()->rowCount());
+        ClientSim::emitEnterClassroomComplete(ClientSim::Immediate);
+        benchmark::DoNotOptimize(shown.students()->model()->rowCount());
     }
 }
 
 // What reading the class from the client costs alone: every member's record.
 void reloadBaseline(benchmark::State& state)
 {
-    ShownRoster roster(int(state.range(0)));
+    roster(int(state.range(0)));
     for (auto _ : state) {
         for (const quint64 uid : Model::getInstance()->getAllPersons())
             benchmark::DoNotOptimize(convertRoleBase(uid));
+    }
+}
+
+// One member joins: the user list announced and applied at the end of the
+// turn. He leaves again untimed.
+void joinOurs(benchmark::State& state)
+{
+    ShownRoster& shown = roster(int(state.range(0)));
+    const std::vector<quint64> one {newcomer(shown.count() / 2, 0)};
+    for (auto _ : state) {
+        join(one);
+        endTurn();
+        state.PauseTiming();
+        leave(one);
+        state.ResumeTiming();
+    }
+}
+
+std::vector<quint64> newcomers(int burst)
+{
+    std::vector<quint64> uids;
+    for (int i = 0; i < burst; ++i)
+        uids.push_back(newcomer(kBurstClass / 4, i * 37));
+    return uids;
+}
+
+// A burst of arrivals announced one by one within one turn, as a class
+// begins: one pass over the class for all of them.
+void burstOurs(benchmark::State& state)
+{
+    roster(kBurstClass);
+    const std::vector<quint64> uids = newcomers(int(state.range(0)));
+    for (auto _ : state) {
+        join(uids);
+        endTurn();
+        state.PauseTiming();
+        leave(uids);
+        state.ResumeTiming();
+    }
+}
+
+// The same arrivals each in a turn of its own.
+void burstBaseline(benchmark::State& state)
+{
+    roster(kBurstClass);
+    const std::vector<quint64> uids = newcomers(int(state.range(0)));
+    for (auto _ : state) {
+        for (const quint64 uid : uids) {
+            join({uid});
+            endTurn();
+        }
+        state.PauseTiming();
+        leave(uids);
+        state.ResumeTiming();
+    }
+}
+
+// Chat banned for the whole class and lifted again, by turns, until the
+// tables are repainted.
+void silenceOurs(benchmark::State& state)
+{
+    roster(int(state.range(0)));
+    const std::set<quint64> all = Model::getInstance()->getAllPersons();
+    bool silenced = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        silenced = !silenced;
+        for (const quint64 uid : all)
+            ClientSim::setSilent(uid, silenced && uid != 1);
+        state.ResumeTiming();
+        ClientSim::emitSilenceAllStateChanged(silenced, 1, true, ClientSim::Immediate);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A digit typed into the search field, and erased again, by turns, until the
+// tables are repainted.
+void keystrokeOurs(benchmark::State& state)
+{
+    ShownRoster& shown = roster(int(state.range(0)));
+    QLineEdit* edit = shown.search();
+    edit->clear();
+    QCoreApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        QKeyEvent press(QEvent::KeyPress, typed ? Qt::Key_7 : Qt::Key_Backspace, Qt::NoModifier,
+                        typed ? QStringLiteral("7") : QString());
+        QCoreApplication::sendEvent(edit, &press);
+        QCoreApplication::processEvents();
+    }
+    edit->clear();
+    QCoreApplication::processEvents();
+}
+
+// The students sorted by name, the direction alternating, until the table is
+// repainted.
+void sortOurs(benchmark::State& state)
+{
+    ShownRoster& shown = roster(int(state.range(0)));
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (auto _ : state) {
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        shown.students()->sortByColumn(0, order);
+        QCoreApplication::processEvents();
     }
 }
 
@@ -107,8 +274,8 @@ void reloadBaseline(benchmark::State& state)
 // painted again.
 void changeOurs(benchmark::State& state)
 {
-    ShownRoster roster(int(state.range(0)));
-    const std::vector<quint64> onScreen = roster.visibleUids();
+    ShownRoster& shown = roster(int(state.range(0)));
+    const std::vector<quint64> onScreen = shown.visibleUids();
     std::size_t next = 0;
     for (auto _ : state) {
         const quint64 uid = onScreen.at(next++ % onScreen.size());
@@ -122,9 +289,9 @@ void changeOurs(benchmark::State& state)
 // Painting one row on screen again, with nothing changed.
 void changeBaseline(benchmark::State& state)
 {
-    ShownRoster roster(int(state.range(0)));
-    const int rows = int(roster.visibleUids().size());
-    QAbstractItemView* view = roster.students();
+    ShownRoster& shown = roster(int(state.range(0)));
+    const int rows = int(shown.visibleUids().size());
+    QAbstractItemView* view = shown.students();
     std::size_t next = 0;
     for (auto _ : state) {
         const QModelIndex index = view->model()->index(int(next++ % rows), 0);
@@ -140,7 +307,7 @@ void changeBaseline(benchmark::State& state)
 class ShownController
 {
 public:
-    explicit ShownController(int count)
+    explicit ShownController(int count) : m_count(count)
     {
         fillClass(count);
         m_classroom = std::make_unique<SimClassroomWindow>();
@@ -157,33 +324,54 @@ public:
         ClientSim::reset();
     }
 
+    int count() const { return m_count; }
     QAbstractItemView* students() const { return m_students; }
 
-    // The members of the student rows the scroll area shows, top first.
+    // The first students of the list, which the scroll area shows.
     std::vector<quint64> visibleUids() const
     {
         std::vector<quint64> uids;
         QAbstractItemModel* model = m_students->model();
-        for (int row = 0; row < model->rowCount() && uids.size() < 12; ++row)
+        for (int row = 0; row < model->rowCount() && uids.size() < 8; ++row)
             uids.push_back(qvariant_cast<Roster::Person>(model->index(row, 0).data(PersonRole)).uid);
         return uids;
     }
 
 private:
+    int m_count;
     std::unique_ptr<SimClassroomWindow> m_classroom;
     std::unique_ptr<RosterControl> m_control;
     QAbstractItemView* m_students = nullptr;
 };
 
+std::unique_ptr<ShownController>& shownController()
+{
+    static std::unique_ptr<ShownController> shown;
+    return shown;
+}
+
+// One controller per class size; the classic window goes first, since the
+// class is built again.
+ShownController& controller(int count)
+{
+    std::unique_ptr<ShownController>& shown = shownController();
+    if (!shown || shown->count() != count) {
+        shownRoster().reset();
+        shown.reset();
+        shown = std::make_unique<ShownController>(count);
+    }
+    return *shown;
+}
+
 // From the connection engine's reconnect to both lists filled, sorted and
 // lettered (the letters follow once per event-loop turn).
 void controllerReloadOurs(benchmark::State& state)
 {
-    ShownController roster(int(state.range(0)));
+    ShownController& shown = controller(int(state.range(0)));
     for (auto _ : state) {
         ClientSim::emitBasicReconnected(ClientSim::Immediate);
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(roster.students()->model()->rowCount());
+        benchmark::DoNotOptimize(shown.students()->model()->rowCount());
     }
 }
 
@@ -191,8 +379,7 @@ void controllerReloadOurs(benchmark::State& state)
 // painted again.
 void controllerChangeOurs(benchmark::State& state)
 {
-    ShownController roster(int(state.range(0)));
-    const std::vector<quint64> onScreen = roster.visibleUids();
+    const std::vector<quint64> onScreen = controller(int(state.range(0))).visibleUids();
     std::size_t next = 0;
     for (auto _ : state) {
         const quint64 uid = onScreen.at(next++ % onScreen.size());
@@ -203,17 +390,31 @@ void controllerChangeOurs(benchmark::State& state)
     }
 }
 
-// One new member joins the class, until the lists show him.
+// One member joins, until the lists show him; he leaves again untimed.
 void controllerJoinOurs(benchmark::State& state)
 {
-    ShownController roster(int(state.range(0)));
-    quint64 uid = 1; // odd ids fall between the class's even ones
+    ShownController& shown = controller(int(state.range(0)));
+    const std::vector<quint64> one {newcomer(shown.count() / 2, 0)};
     for (auto _ : state) {
-        uid += 2;
-        ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("Joining %1").arg(uid)));
-        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        join(one);
         QCoreApplication::processEvents();
+        state.PauseTiming();
+        leave(one);
+        state.ResumeTiming();
     }
+}
+
+// At 100,000 members a few rounds, three times, say enough and keep the
+// program short.
+void add(const std::string& name, void (*run)(benchmark::State&), int arg, int size)
+{
+    benchmark::internal::Benchmark* b
+        = benchmark::RegisterBenchmark(name.c_str(), run)->Arg(arg)->Unit(benchmark::kMicrosecond);
+    if (size >= kLarge)
+        b->Iterations(name.rfind("reload", 0) == 0 ? 2 : 4);
+    else
+        b->MinTime(0.05);
+    b->Repetitions(size >= kLarge ? 3 : 5)->ReportAggregatesOnly(true);
 }
 
 } // namespace
@@ -229,46 +430,86 @@ int main(int argc, char** argv)
                      + QStringLiteral("/../translations/roster_en.qm")))
         QCoreApplication::installTranslator(&english);
 
-    const std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
-    registerPair("reload", reloadOurs, reloadBaseline, sizes, 0.2);
-    registerPair("change", changeOurs, changeBaseline, sizes, 0.2);
-    // The controller beside the classic window; a join beside the
-    // controller's own reload.
-    registerPair("controller reload", controllerReloadOurs, reloadOurs, sizes, 0.2);
-    registerPair("controller change", controllerChangeOurs, changeOurs, sizes, 0.2);
-    registerPair("controller join", controllerJoinOurs, controllerReloadOurs, sizes, 0.2);
+    // Grouped by class size: each size builds its window once.
+    for (const int size : kSizes) {
+        add("reload/ours", reloadOurs, size, size);
+        if (size < kLarge)
+            add("reload/baseline", reloadBaseline, size, size);
+        add("join/ours", joinOurs, size, size);
+        add("silence/ours", silenceOurs, size, size);
+        add("keystroke/ours", keystrokeOurs, size, size);
+        add("sort/ours", sortOurs, size, size);
+        if (size < kLarge) {
+            add("change/ours", changeOurs, size, size);
+            add("change/baseline", changeBaseline, size, size);
+        }
+        if (size == kBurstClass) {
+            for (const int burst : kBursts) {
+                add("burst/ours", burstOurs, burst, size);
+                add("burst/baseline", burstBaseline, burst, size);
+            }
+        }
+    }
+
+    // The controller beside the classic window, after all of it.
+    for (const int size : kSizes) {
+        if (size >= kLarge)
+            continue;
+        add("controller reload/ours", controllerReloadOurs, size, size);
+        add("controller change/ours", controllerChangeOurs, size, size);
+        add("controller join/ours", controllerJoinOurs, size, size);
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter([](const RatioReporter& figures) {
-        const double controllerReload = figures.time("controller reload", kSizes[1], "ours") / 1000;
-        std::printf("\ncontroller: full reload of %d students: %.1f frames of 60 Hz (aim: 2)\n",
-                    kSizes[1], controllerReload / kFrameMs);
-        const double controllerSmall = figures.time("controller change", kSizes[0], "ours");
-        if (controllerSmall > 0) {
-            std::printf("controller: one change at %d students costs %.2fx what it costs at %d "
-                        "(aim: flat)\n",
-                        kSizes[1], figures.time("controller change", kSizes[1], "ours") / controllerSmall,
-                        kSizes[0]);
+        const auto ours = [&](const char* operation, int size) {
+            return figures.time(operation, size, "ours");
+        };
+        const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        const int mid = kSizes[1];
+        std::printf("\nfull reload of %d students: %.1f frames of 60 Hz (aim: a few)\n", mid,
+                    ours("reload", mid) / 1000 / kFrameMs);
+        std::printf("one join at %d costs %.3fx a full reload (aim: at most 0.1x)\n", mid,
+                    ratio(ours("join", mid), ours("reload", mid)));
+        std::printf("a burst of %d joins costs %.2fx a burst of %d (aim: at most %dx, linear)\n",
+                    kBursts[1], ratio(ours("burst", kBursts[1]), ours("burst", kBursts[0])),
+                    kBursts[0], kBursts[1] / kBursts[0]);
+        for (const char* operation : {"silence", "keystroke", "sort"}) {
+            std::printf("%s at %d: %.2f frames of 60 Hz (aim: within one)\n", operation, mid,
+                        ours(operation, mid) / 1000 / kFrameMs);
         }
-        if (controllerReload > 0) {
-            std::printf("controller: one join at %d students costs %.2f of a full reload (aim: at "
-                        "most 0.1)\n",
-                        kSizes[1],
-                        figures.time("controller join", kSizes[1], "ours") / 1000 / controllerReload);
+        for (const auto& aim : {std::make_pair("silence", 12), std::make_pair("keystroke", 12),
+                                std::make_pair("sort", 15), std::make_pair("join", 0)}) {
+            std::printf("%s at %d costs %.2fx what it costs at %d%s\n", aim.first, kLarge,
+                        ratio(ours(aim.first, kLarge), ours(aim.first, mid)), mid,
+                        aim.second ? qPrintable(QStringLiteral(" (aim: at most %1x)")
+                                                    .arg(aim.second))
+                                   : "");
         }
-        const double reload = figures.time("reload", kSizes[1], "ours") / 1000; // ms
-        std::printf("\nfull reload of %d students: %.1f frames of 60 Hz (aim: a few)\n", kSizes[1],
-                    reload / kFrameMs);
-        const double small = figures.time("change", kSizes[0], "ours");
+        std::printf("controller: full reload of %d students: %.1f frames of 60 Hz (aim: two)\n",
+                    mid, ours("controller reload", mid) / 1000 / kFrameMs);
+        std::printf("controller: one join at %d costs %.3fx its full reload (aim: at most 0.1x)\n",
+                    mid, ratio(ours("controller join", mid), ours("controller reload", mid)));
+        std::printf("controller: one change at %d costs %.2fx what it costs at %d (aim: flat)\n",
+                    mid, ratio(ours("controller change", mid), ours("controller change", kSizes[0])),
+                    kSizes[0]);
+        const double small = ours("change", kSizes[0]);
         if (small > 0) {
             std::printf("one change at %d students costs %.2fx what it costs at %d (aim: flat, "
                         "about 1x)\n",
-                        kSizes[1], figures.time("change", kSizes[1], "ours") / small, kSizes[0]);
+                        mid, ours("change", mid) / small, kSizes[0]);
         }
     });
+    for (const char* operation : {"join", "silence", "keystroke", "sort"})
+        reporter.baselineFrom(operation, "reload");
+    reporter.baselineFrom("controller reload", "reload");
+    reporter.baselineFrom("controller change", "change");
+    reporter.baselineFrom("controller join", "controller reload");
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    shownController().reset();
+    shownRoster().reset();
     benchmark::Shutdown();
     return 0;
 }

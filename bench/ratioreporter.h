@@ -24,6 +24,13 @@ public:
 
     explicit RatioReporter(Epilogue epilogue = {}) : m_epilogue(std::move(epilogue)) { }
 
+    // An operation without a baseline of its own is shown against another
+    // operation's "ours" of the same size (a full reload, say).
+    void baselineFrom(const std::string& operation, const std::string& other)
+    {
+        m_baselineOf[operation] = other;
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -47,7 +54,10 @@ public:
         std::printf("\n%-22s %7s %14s %14s %16s\n", "operation", "members", "ours", "baseline",
                     "ours/baseline");
         for (const auto& entry : m_figures) {
-            const double base = time(entry.first.first, entry.first.second, "baseline");
+            const auto other = m_baselineOf.find(entry.first.first);
+            const double base = other == m_baselineOf.end()
+                ? time(entry.first.first, entry.first.second, "baseline")
+                : time(other->second, entry.first.second, "ours");
             for (const auto& side : entry.second) {
                 if (side.first == "baseline")
                     continue;
@@ -83,6 +93,7 @@ private:
     };
 
     std::map<Key, std::map<std::string, Figure>> m_figures;
+    std::map<std::string, std::string> m_baselineOf;
     const char* m_unit = "";
     Epilogue m_epilogue;
 };

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <limits>
 
 using Action = std::function<void()>;
 using Probe = std::function<QString()>;
@@ -101,6 +102,7 @@ private slots:
     void downStageEarlierOrder();
     void userSettingsPerLocalUser();
     void resetEmptiesTheClass();
+    void classAwardTotalBeyondInt();
 
 private:
     SimClassroomWindow* m_window = nullptr;
@@ -668,6 +670,28 @@ void tst_Engine::resetEmptiesTheClass()
     QVERIFY(ClientSim::commands().isEmpty());
     QCOMPARE(ClientSim::queryCount("Model::getInstance"),
              quint64(4)); // counted afresh since the reset
+}
+
+// 32,769 members at 65,535 awards each hold more than an int: the class total
+// says the most the award map can carry, and nothing wraps.
+void tst_Engine::classAwardTotalBeyondInt()
+{
+    ClientSim::reset();
+    ClientSim::setLocalUser(1);
+    ClientSim::addMember(MemberSpec::teacher(1, QStringLiteral("T")));
+    constexpr int kStudents = 32769;
+    for (quint64 uid = 2; uid < 2 + kStudents; ++uid) {
+        MemberSpec student = MemberSpec::student(uid, QStringLiteral("s"));
+        student.awardCount = uid == 2 ? 65534 : 65535;
+        ClientSim::addMember(student);
+    }
+    QSignalSpy spy(AwardData::getInstance(), &AwardData::awardChanged);
+    AwardData::getInstance()->award(2);
+    ClientSim::flush();
+    QCOMPARE(spy.count(), 1);
+    const auto awards = qvariant_cast<AwardUserMap>(spy.at(0).at(1));
+    QCOMPARE(awards.at(2), std::make_pair(65535, 1));
+    QCOMPARE(awards.at(0), std::make_pair(std::numeric_limits<int>::max(), 1));
 }
 
 QTEST_MAIN(tst_Engine)

@@ -55,6 +55,28 @@ struct Reference
     }
 
     const Person& at(int row) const { return std::next(records.begin(), row)->second; }
+
+    // Rows that come or go move the cells with their members; the cell of a
+    // member who goes is dropped.
+    template<class Change>
+    void changeRows(Change change)
+    {
+        QPoint* const cells[] = {&hovered, &pressed};
+        quint64 members[2] = {};
+        bool held[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            held[i] = cells[i]->y() >= 0 && cells[i]->y() < size();
+            if (held[i])
+                members[i] = at(cells[i]->y()).uid;
+        }
+        change();
+        for (int i = 0; i < 2; ++i) {
+            if (!held[i])
+                continue;
+            const int row = rowOf(members[i]);
+            *cells[i] = row < 0 ? QPoint(-1, -1) : QPoint(cells[i]->x(), row);
+        }
+    }
 };
 
 class Soak
@@ -130,24 +152,54 @@ public:
             model.clear();
             return QStringLiteral("clear");
         }
-        if (kind < 20) {
+        if (kind < 16) {
             const Person p = anyPerson(anyUid());
-            ref.records.emplace(p.uid, p);
+            ref.changeRows([&] { ref.records.emplace(p.uid, p); });
             model.addPerson(p);
             return QStringLiteral("add %1").arg(p.uid);
         }
-        if (kind < 32) {
+        if (kind < 20) {
+            // Arrivals together, now and then one given twice or one already held.
+            QVector<Person> persons;
+            for (int i = pick(12); i >= 0; --i)
+                persons << anyPerson(anyUid());
+            ref.changeRows([&] {
+                std::map<quint64, Person> joining;
+                for (const Person& p : persons)
+                    joining[p.uid] = p; // the last given wins
+                ref.records.insert(joining.begin(), joining.end());
+            });
+            model.addPersons(persons);
+            return QStringLiteral("add %1 together").arg(persons.size());
+        }
+        if (kind < 28) {
             const quint64 uid = anyUid();
-            ref.records.erase(uid);
-            ref.dropLostCells();
+            ref.changeRows([&] { ref.records.erase(uid); });
             model.removePerson(uid);
             return QStringLiteral("remove %1").arg(uid);
         }
+        if (kind < 32) {
+            std::vector<quint64> uids;
+            for (int i = pick(12); i >= 0; --i)
+                uids.push_back(anyUid());
+            ref.changeRows([&] {
+                for (const quint64 uid : uids)
+                    ref.records.erase(uid);
+            });
+            model.removePersons(uids);
+            return QStringLiteral("remove %1 together").arg(uids.size());
+        }
         if (kind < 75) {
-            const Person p = anyPerson(anyUid());
+            // One member, or the whole class at once.
+            const bool many = chance(10);
+            QVector<Person> persons;
+            for (int i = many ? pick(20) : 0; i >= 0; --i)
+                persons << anyPerson(anyUid());
             const int role = pick(15); // 0 and 14 are no role at all
-            const auto found = ref.records.find(p.uid);
-            if (found != ref.records.end()) {
+            for (const Person& p : persons) {
+                const auto found = ref.records.find(p.uid);
+                if (found == ref.records.end())
+                    continue;
                 if (role == PersonOnline) {
                     if (found->second.online != p.online)
                         found->second = p;
@@ -155,8 +207,14 @@ public:
                     found->second = withField(found->second, p, role);
                 }
             }
-            model.updatePerson(p, PersonDataRole(role));
-            return QStringLiteral("update %1 role %2").arg(p.uid).arg(role);
+            if (many)
+                model.updatePersons(persons, PersonDataRole(role));
+            else
+                model.updatePerson(persons.front(), PersonDataRole(role));
+            return QStringLiteral("update %1 role %2")
+                .arg(many ? QStringLiteral("%1 together").arg(persons.size())
+                          : QString::number(persons.front().uid))
+                .arg(role);
         }
         if (kind < 82) {
             const int row = pick(ref.size() + 4) - 2;

@@ -253,6 +253,7 @@ void tst_RosterTeacherWidgetName::exactFit()
     // And so is a teacher who joins late.
     ClientSim::addNewMember(MemberSpec::teacher(7, name + QStringLiteral("W")));
     ClientSim::flush();
+    QCoreApplication::sendPostedEvents(); // a new user list shows at the end of the turn
     QCOMPARE(m_fixture.bar()->teacher().uid, quint64(7));
     QCOMPARE(nameRoom(), room);
     QCOMPARE(nameLabel()->text(),

@@ -1,5 +1,6 @@
 #include "convertrolebase.h"
 #include "modelreading.h"
+#include "modelsignallog.h"
 #include "molepayload.h"
 #include "rosterpersonfields.h"
 #include "rosterwindowfixture.h"
@@ -74,6 +75,11 @@ private slots:
     void onlineChange();
     void fullReloads_data();
     void fullReloads();
+    void userListByDifference();
+    void userListAfterViewerChange_data();
+    void userListAfterViewerChange();
+    void wholeClassChanges_data();
+    void wholeClassChanges();
     void settledReload();
     void accessDisconnectedEmptiesTables();
     void pageToggle_data();
@@ -451,6 +457,7 @@ void tst_RosterWidget::tabTextsAndEmptyLabels()
     ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
     ClientSim::emitUserlistChanged();
     ClientSim::flush();
+    QCoreApplication::sendPostedEvents(); // a new user list shows at the end of the turn
     QCOMPARE(studentTab->text(), QStringLiteral("Students (1/2)"));
     QCOMPARE(coTeacherTab->text(), QStringLiteral("Co-teachers (1/1)"));
     QVERIFY(!shown("studentEmptyLogo") && !shown("studentEmptyText"));
@@ -519,12 +526,6 @@ void tst_RosterWidget::changeSignals_data()
         C::emitEquipmentStateChanged(kAssistant);
     }) << QVector<int> {PersonMicrophone, PersonCamera}
                                                << Uids {} << Uids {kAssistant} << 2;
-    QTest::newRow("award: every member of the map but the class total") << SetUp([header] {
-        C::setAwardCount(kAnn, 3);
-        C::setAwardCount(kCyd, 1);
-        C::emitAward(header, {{0, {4, 2}}, {kAnn, {3, 1}}, {kCyd, {1, 1}}});
-    }) << QVector<int> {PersonAwardCount} << Uids {kAnn, kCyd} << Uids {}
-                                                                        << 2;
     QTest::newRow("award of online double-teacher classes") << SetUp([header] {
         C::setAwardCount(kBob, 9);
         C::emitAwardNew(header, {{0, {9, 1}}, {kBob, {9, 1}}}, false);
@@ -540,14 +541,6 @@ void tst_RosterWidget::changeSignals_data()
         C::emitSilenceStateChanged(kBob, kTeacher, true, 0);
     }) << QVector<int> {PersonCanChat}
                               << Uids {kBob} << Uids {} << 1;
-    QTest::newRow("chat ban of all: every online member")
-        << SetUp([] {
-               for (quint64 uid : {kAnn, kBob, kCyd})
-                   C::setSilent(uid, true);
-               C::emitSilenceAllStateChanged(true, kTeacher, true);
-           })
-        // Online: the teacher, the assistant, Ann, Bob and Dee of group 1.
-        << QVector<int> {PersonCanChat} << Uids {kAnn, kBob} << Uids {} << 4;
     QTest::newRow("stage count") << SetUp([] {
         C::setStageCount(kAnn, 6);
         C::emitStageNumChanged(kAnn);
@@ -658,7 +651,6 @@ void tst_RosterWidget::fullReloads_data()
 {
     QTest::addColumn<SetUp>("signal");
 
-    QTest::newRow("user list") << SetUp([] { ClientSim::emitUserlistChanged(); });
     QTest::newRow("classroom entered") << SetUp([] { ClientSim::enterClassroom(); });
     QTest::newRow("core engine reconnected") << SetUp([] { ClientSim::reconnect(); });
     QTest::newRow("group switched") << SetUp([] { ClientSim::emitGroupSwitched(); });
@@ -677,6 +669,153 @@ void tst_RosterWidget::fullReloads()
     QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kCyd, 20}));
     QCOMPARE(recordAt(*studentModel(), 0).name, QStringLiteral("Ann B"));
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (2/3)"));
+}
+
+void tst_RosterWidget::userListByDifference()
+{
+    m_fixture.build(true);
+    students()->setFixedHeight(100); // rows below the fold, to scroll to
+    const QModelIndex annName = students()->model()->index(0, 0);
+    students()->model()->setData(annName, true, CellHoveredRole);
+    // Silent changes: only a record built anew shows them.
+    ClientSim::setName(kAnn, QStringLiteral("Ann B"));
+    ClientSim::removeMember(kBob);
+    ClientSim::addMember(MemberSpec::student(3, QStringLiteral("Al")));
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")).offline());
+    ClientSim::setGroup(kDee, 0);
+    ClientSim::setRole(kCyd, MemberRole::Assistant);
+    ClientSim::setRole(kAssistant, MemberRole::Student);
+    ClientSim::setGroup(kAssistant, 1); // a student of another group now: shown nowhere
+    ModelSignalLog studentLog(studentModel());
+    ModelSignalLog coTeacherLog(coTeacherModel());
+    ClientSim::resetQueryCounts();
+
+    // Three announcements in one turn are one pass, after the turn.
+    for (int i = 0; i < 3; ++i)
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCOMPARE(ClientSim::queryCount("Model::getAllPersons"), quint64(0));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(ClientSim::queryCount("Model::getAllPersons"), quint64(1));
+
+    QCOMPARE(rowUids(*studentModel()), Uids({3, kAnn, kDee, 20}));
+    QCOMPARE(rowUids(*coTeacherModel()), Uids({kCyd}));
+    // Built: the three who came, the one who moved and the teacher's row; Ann
+    // is kept as she was.
+    QCOMPARE(ClientSim::queryCount("CommandHandsup::handsIsUp"), quint64(5));
+    QCOMPARE(recordAt(*studentModel(), 1).name, QStringLiteral("Ann"));
+    QCOMPARE(describePerson(recordAt(*studentModel(), 2)), describePerson(convertRoleBase(kDee)));
+    QCOMPARE(describePerson(recordAt(*coTeacherModel(), 0)), describePerson(convertRoleBase(kCyd)));
+    QVERIFY(!studentLog.entries().contains(QStringLiteral("reset")));
+    QVERIFY(!coTeacherLog.entries().contains(QStringLiteral("reset")));
+    QCOMPARE(teacherBar()->teacher().uid, kTeacher);
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(),
+             QStringLiteral("Students (3/4)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Co-teachers (0/1)"));
+    // The hover stays with Ann, who is a row further down now.
+    QVERIFY(studentModel()->index(1, 0).data(CellHoveredRole).toBool());
+    QVERIFY(!studentModel()->index(0, 0).data(RowHoveredRole).toBool());
+
+    // Where the teacher scrolled to stays when someone joins.
+    students()->verticalScrollBar()->setValue(students()->verticalScrollBar()->maximum());
+    const int scrolled = students()->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    ClientSim::addNewMember(MemberSpec::student(30, QStringLiteral("Zed")));
+    ClientSim::flush();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rowUids(*studentModel()), Uids({3, kAnn, kDee, 20, 30}));
+    QCOMPARE(students()->verticalScrollBar()->value(), scrolled);
+
+    // The last student leaves: the empty-list picture shows, as after a full load.
+    for (quint64 uid : {quint64(3), kAnn, kDee, quint64(20), quint64(30)})
+        ClientSim::removeMember(uid);
+    ClientSim::removeMember(kCyd);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QVERIFY(!child<QLabel>("studentEmptyText")->isHidden());
+    QVERIFY(!child<QLabel>("assTeaEmptyText")->isHidden());
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(),
+             QStringLiteral("Students (0/0)"));
+}
+
+void tst_RosterWidget::userListAfterViewerChange_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("a student joins: by difference") << SetUp([] {}) << false;
+    QTest::newRow("the local teacher becomes an assistant: full")
+        << SetUp([] { ClientSim::setRole(kTeacher, MemberRole::Assistant); }) << true;
+    QTest::newRow("the local user moves to another group: full")
+        << SetUp([] { ClientSim::setGroup(kTeacher, 1); }) << true;
+    QTest::newRow("the local user leads a group now: full")
+        << SetUp([] { ClientSim::setGroupLeader(kTeacher, true); }) << true;
+}
+
+// Every record speaks of the local user's authority: when that changed, only
+// a full load shows the class as it is.
+void tst_RosterWidget::userListAfterViewerChange()
+{
+    QFETCH(SetUp, change);
+    QFETCH(bool, full);
+    makeWindow();
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")));
+    change();
+    QSignalSpy resets(studentModel(), &QAbstractItemModel::modelReset);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(resets.count() > 0, full);
+    for (int row = 0; row < studentModel()->rowCount(); ++row) {
+        const Person shown = recordAt(*studentModel(), row);
+        QCOMPARE(describePerson(shown), describePerson(convertRoleBase(shown.uid)));
+    }
+}
+
+void tst_RosterWidget::wholeClassChanges_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("chat ban for all") << SetUp([] {
+        for (quint64 uid : {kAnn, kBob, kCyd})
+            ClientSim::setSilent(uid, true);
+        ClientSim::emitSilenceAllStateChanged(true, kTeacher, true, ClientSim::Immediate);
+    }) << 3;
+    QTest::newRow("an award for all") << SetUp([] {
+        AwardUserMap awards;
+        for (quint64 uid : {kAnn, kBob, kCyd}) {
+            ClientSim::setAwardCount(uid, 7);
+            awards[uid] = {7, 1};
+        }
+        awards[0] = {21, 3};
+        ClientSim::emitAwardNew({0, 0, 1}, awards, true, ClientSim::Immediate);
+    }) << 6;
+}
+
+// A change of the whole class reaches each table as one change of a column,
+// not one per member: at thousands of members the views lay out once.
+void tst_RosterWidget::wholeClassChanges()
+{
+    QFETCH(SetUp, change);
+    QFETCH(int, column);
+    makeWindow();
+    ModelSignalLog log(studentModel());
+    change();
+    const QStringList entries = log.take();
+    QStringList changes;
+    for (const QString& entry : entries) {
+        if (entry.startsWith(QLatin1String("data")))
+            changes << entry;
+    }
+    // Cyd is offline: a chat ban reaches only those who are here.
+    const bool onlineOnly = column == 3;
+    QCOMPARE(changes,
+             QStringList {QStringLiteral("data 0,%1-%2,%1").arg(column).arg(onlineOnly ? 1 : 2)});
+    for (int row = 0; row < studentModel()->rowCount(); ++row) {
+        const Person shown = recordAt(*studentModel(), row);
+        if (onlineOnly && !shown.online)
+            continue;
+        QCOMPARE(describePerson(shown), describePerson(convertRoleBase(shown.uid)));
+    }
 }
 
 void tst_RosterWidget::settledReload()

@@ -101,6 +101,7 @@ private slots:
     void deferredStageDroppedWithWindow();
     void awardGuard_data();
     void awardGuard();
+    void awardGuardForgetsWhoLeft();
     void awardKinds_data();
     void awardKinds();
     void privateChatAskedOnce_data();
@@ -355,6 +356,25 @@ void tst_RosterWidgetCommands::awardGuard()
         emit students()->awardChanged(kAnn, true);
         QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award")), 2);
     }
+}
+
+// A member who leaves the table takes his last award with him, also when a
+// new user list takes him out: back again, he is awarded afresh.
+void tst_RosterWidgetCommands::awardGuardForgetsWhoLeft()
+{
+    ClientSim::clock().setNow(s_now);
+    makeWindow();
+    emit students()->awardChanged(kAnn, true);
+    const MemberSpec ann = ClientSim::member(kAnn);
+    ClientSim::removeMember(kAnn);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents();
+    ClientSim::addMember(ann);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents();
+    ClientSim::clock().advance(100);
+    emit students()->awardChanged(kAnn, true);
+    QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award")), 2);
 }
 
 void tst_RosterWidgetCommands::awardKinds_data()

@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <set>
@@ -124,8 +125,11 @@ private:
     {
         // Delivered after everything sent before it: the tables show the class again.
         m_groupMovePending = false;
-        m_settled = true;
+        m_emptied = false;
     }
+    bool settled() const { return !m_emptied && !m_groupMovePending; }
+    QString joinTogether();
+    QString userListAfterChange();
     QString mismatch();
     QString checkTable(const QAbstractItemModel& proxy, bool students, const QString& tabText);
 
@@ -134,10 +138,14 @@ private:
     std::mt19937 m_random;
     std::unique_ptr<SimActivity> m_activity;
     std::unique_ptr<QObject> m_modalPolls;
-    // Whether the tables must show the class exactly now; group moves settle
-    // on a timer and a dropped connection empties the tables until a reload.
-    bool m_settled = true;
+    // Whether the tables must show the class exactly now: group moves settle
+    // on a timer, and a dropped connection empties the tables until a reload.
+    bool m_joins = true;
+    bool m_emptied = false;
     bool m_groupMovePending = false;
+    // Counting down below the class's own: the activity's arrivals take the
+    // next uid above the highest.
+    quint64 m_nextNewcomer = 499999;
 };
 
 void tst_RosterWidgetSoak::initTestCase()
@@ -185,10 +193,9 @@ void tst_RosterWidgetSoak::buildWindow()
     const bool groupMoveOnItsWay = m_groupMovePending && ClientSim::pendingAnswers() > 0;
     m_fixture.destroyWindow();
     m_fixture.build(true);
-    if (!groupMoveOnItsWay) {
+    m_emptied = false;
+    if (!groupMoveOnItsWay)
         m_groupMovePending = false;
-        m_settled = true;
-    }
 }
 
 void tst_RosterWidgetSoak::answerModal(QWidget* modal)
@@ -233,7 +240,7 @@ void tst_RosterWidgetSoak::answerModal(QWidget* modal)
 QString tst_RosterWidgetSoak::serverChange()
 {
     const quint64 uid = anyMember();
-    const int kind = pick(30);
+    const int kind = pick(m_joins ? 33 : 30);
     switch (kind) {
     case 0:
     case 1:
@@ -242,10 +249,8 @@ QString tst_RosterWidgetSoak::serverChange()
     case 4: {
         const QString happened = m_activity->step();
         // Its bursts of group moves settle on the window's timer, as ours do.
-        if (happened.startsWith(QLatin1String("groups change"))) {
+        if (happened.startsWith(QLatin1String("groups change")))
             m_groupMovePending = true;
-            m_settled = false;
-        }
         return QStringLiteral("activity: ") + happened;
     }
     case 5:
@@ -321,7 +326,6 @@ QString tst_RosterWidgetSoak::serverChange()
     case 15:
         ClientSim::changeGroup(anyStudent(), quint8(pick(4)));
         m_groupMovePending = true;
-        m_settled = false;
         return QStringLiteral("group move");
     case 16:
         ClientSim::switchLocalGroup(quint8(pick(4)));
@@ -360,7 +364,7 @@ QString tst_RosterWidgetSoak::serverChange()
             ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread);
             QCoreApplication::sendPostedEvents();
         }
-        m_settled = false;
+        m_emptied = true;
         return QStringLiteral("access disconnected");
     case 22:
         ClientSim::reconnect();
@@ -411,6 +415,11 @@ QString tst_RosterWidgetSoak::serverChange()
     case 27:
         ClientSim::setLatency(pick(3) == 0 ? pick(5) : 0);
         return QStringLiteral("latency");
+    case 30:
+        return joinTogether();
+    case 31:
+    case 32:
+        return userListAfterChange();
     default: {
         static const QStringList names {QStringLiteral("Ann"),       QString(),
                                         QStringLiteral("<b>Bo</b>"), QStringLiteral("王小明"),
@@ -419,6 +428,67 @@ QString tst_RosterWidgetSoak::serverChange()
         return QStringLiteral("rename %1").arg(uid);
     }
     }
+}
+
+// Arrivals close together, as when a class begins: each announced alone, in
+// one delivery or in one event-loop turn.
+QString tst_RosterWidgetSoak::joinTogether()
+{
+    const int count = 1 + pick(chance(10) ? 20 : 5);
+    const bool sameTurn = chance(40);
+    for (int i = 0; i < count; ++i) {
+        const quint64 uid = m_nextNewcomer--;
+        MemberSpec member = chance(10)
+            ? MemberSpec::assistant(uid, QStringLiteral("Newcomer %1").arg(uid))
+            : MemberSpec::student(uid, QStringLiteral("Newcomer %1").arg(uid));
+        member.group = quint8(pick(4));
+        if (chance(30))
+            member.offline();
+        if (sameTurn) {
+            ClientSim::addMember(member);
+            ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        } else {
+            ClientSim::addNewMember(member);
+        }
+    }
+    reloadQueued();
+    return QStringLiteral("%1 joined %2").arg(count).arg(sameTurn ? "in one turn" : "together");
+}
+
+// A member's role or group changes and a new user list follows: he leaves one
+// table for another, or for none.
+QString tst_RosterWidgetSoak::userListAfterChange()
+{
+    const quint64 uid = anyMember();
+    const SimClass& sim = SimState::get();
+    // Told in this turn, or sent after the change and delivered in order.
+    const bool thisTurn = chance(50);
+    QString what;
+    if (chance(50)) {
+        // The local user keeps his role, and the class its one teacher: the
+        // teacher row shows whichever teacher changed last.
+        if (uid == sim.localUser || !ClientSim::hasMember(uid)
+            || ClientSim::member(uid).role == MemberRole::Teacher)
+            return QStringLiteral("no role change");
+        ClientSim::setRole(uid, chance(50) ? MemberRole::Assistant : MemberRole::Student);
+        what = QStringLiteral("role of %1 then user list").arg(uid);
+    } else {
+        const quint8 group = quint8(pick(4));
+        if (thisTurn)
+            ClientSim::setGroup(uid, group);
+        else
+            ClientSim::changeGroup(uid, group);
+        what = QStringLiteral("group of %1 then user list").arg(uid);
+    }
+    if (thisTurn) {
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        if (chance(50))
+            ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    } else {
+        ClientSim::emitUserlistChanged();
+    }
+    reloadQueued();
+    return what;
 }
 
 QString tst_RosterWidgetSoak::clickCell()
@@ -559,7 +629,7 @@ QString tst_RosterWidgetSoak::checkTable(const QAbstractItemModel& proxy, bool s
             return QStringLiteral("%1: %2 has another role").arg(table).arg(p.uid);
         if (p.online && (students || p.sameGroup))
             ++counted;
-        if (m_settled) {
+        if (settled()) {
             if (p.online != SimState::isOnline(found->second))
                 return QStringLiteral("%1: %2 online %3").arg(table).arg(p.uid).arg(p.online);
             if (p.name != found->second.name)
@@ -572,7 +642,7 @@ QString tst_RosterWidgetSoak::checkTable(const QAbstractItemModel& proxy, bool s
                 return QStringLiteral("%1: %2 shows an old %3").arg(table).arg(p.uid).arg(stale);
         }
     }
-    if (m_settled) {
+    if (settled()) {
         std::set<quint64> expected;
         for (const auto& entry : sim.members) {
             const MemberSpec& m = entry.second;
@@ -633,7 +703,7 @@ QString tst_RosterWidgetSoak::mismatch()
                      m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text());
     if (!coTeachers.isEmpty())
         return coTeachers;
-    if (m_settled) {
+    if (settled()) {
         const quint64 teacher
             = ClientSim::member(SimState::get().localUser).role == MemberRole::Teacher
             ? SimState::get().localUser
@@ -655,6 +725,7 @@ void tst_RosterWidgetSoak::soak_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<Profile>("profile");
     QTest::addColumn<LocalRole>("local");
+    QTest::addColumn<bool>("joins");
 
     // Fixed seeds keep the run repeatable; ROSTER_SOAK_SEED adds one more,
     // in every kind of class.
@@ -664,21 +735,28 @@ void tst_RosterWidgetSoak::soak_data()
         quint32 seed;
         Profile profile;
         LocalRole local;
+        bool joins = true; // with arrivals and user lists after changes
     };
     QVector<Row> rows {
         {"normal class", 1, Profile::Normal, LocalRole::Teacher},
         {"breakout groups", 20260101, Profile::Breakout, LocalRole::Teacher},
         {"online double teacher", 4242, Profile::OnlineDoubleTeacher, LocalRole::Teacher},
         {"joint master class as an assistant", 77, Profile::JointMaster, LocalRole::Assistant},
+        // Replays a group move far from the local group after a dropped
+        // connection: nothing reloads the emptied tables.
+        {"breakout groups without joins", 7046, Profile::Breakout, LocalRole::Teacher, false},
     };
     bool ok = false;
     const quint32 extra = qEnvironmentVariable("ROSTER_SOAK_SEED").toUInt(&ok);
     if (ok) {
         for (int i = 0, fixed = rows.size(); i < fixed; ++i)
-            rows.append({rows.at(i).name, extra, rows.at(i).profile, rows.at(i).local});
+            rows.append({rows.at(i).name, extra, rows.at(i).profile, rows.at(i).local,
+                         rows.at(i).joins});
     }
-    for (const Row& row : rows)
-        QTest::addRow("%s, seed %u", row.name, row.seed) << row.seed << row.profile << row.local;
+    for (const Row& row : rows) {
+        QTest::addRow("%s, seed %u", row.name, row.seed)
+            << row.seed << row.profile << row.local << row.joins;
+    }
 }
 
 void tst_RosterWidgetSoak::soak()
@@ -686,6 +764,8 @@ void tst_RosterWidgetSoak::soak()
     QFETCH(quint32, seed);
     QFETCH(SimClassGenerator::Profile, profile);
     QFETCH(SimClassGenerator::LocalRole, local);
+    QFETCH(bool, joins);
+    m_joins = joins;
     // Printed first, so that even a fatal report of a tester names it.
     qWarning("window soak seed %u", seed);
     m_random.seed(seed);
@@ -713,6 +793,7 @@ void tst_RosterWidgetSoak::soak()
         ClientSim::flush();
         QTest::qWait(1);
         ClientSim::flush();
+        QCoreApplication::sendPostedEvents(); // the end of the turn: a new user list shows
         if (!m_fixture.window())
             buildWindow();
         const QString wrong = mismatch();
@@ -723,11 +804,22 @@ void tst_RosterWidgetSoak::soak()
                                 .arg(wrong, recent.join(QStringLiteral("; ")))));
         recent.clear();
     }
-    // Group moves settle on the window's own timer; only groups apart show it.
+    // Group moves settle on the window's own timer, which only a change of
+    // the local group starts; only groups apart show it.
     if (m_groupMovePending && !SimState::get().inMasterClassroom) {
-        QTest::qWait(1100);
+        const QList<QTimer*> timers = m_fixture.window()->findChildren<QTimer*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        const auto reload = std::find_if(timers.begin(), timers.end(), [](QTimer* t) {
+            return t->interval() == 1000 && t->isActive();
+        });
+        if (reload != timers.end()) {
+            const QPointer<QTimer> timer = *reload;
+            QTRY_VERIFY_WITH_TIMEOUT(!timer || !timer->isActive(), 10000);
+            m_emptied = false;
+        }
         ClientSim::flush();
-        m_settled = true;
+        QCoreApplication::sendPostedEvents();
+        m_groupMovePending = false;
         const QString wrong = mismatch();
         QVERIFY2(wrong.isEmpty(),
                  qPrintable(QStringLiteral("seed %1, once settled: %2").arg(seed).arg(wrong)));

@@ -297,7 +297,7 @@ void award(AwardSource source, const std::set<quint64>& uids, int change)
 {
     SimClass& state = SimState::get();
     AwardUserMap awards;
-    int totalChange = 0;
+    qint64 totalChange = 0;
     for (const quint64 uid : uids) {
         MemberSpec* member = SimState::find(uid);
         if (!member)
@@ -309,10 +309,16 @@ void award(AwardSource source, const std::set<quint64>& uids, int change)
     }
     if (awards.empty())
         return;
-    int total = 0;
+    // A class of tens of thousands holds more awards than the map's ints
+    // carry: the total says as much as they can.
+    qint64 total = 0;
     for (const auto& entry : state.members)
         total += entry.second.awardCount;
-    awards[0] = {total, totalChange};
+    const auto bounded = [](qint64 value) {
+        return int(qBound<qint64>(std::numeric_limits<int>::min(), value,
+                                  std::numeric_limits<int>::max()));
+    };
+    awards[0] = {bounded(total), bounded(totalChange)};
     const MoleHeader header {0, state.localUser, ++state.moleSequence};
 
     Signals out;

@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -24,11 +25,13 @@ const QVariant& RosterMemberList::Member::variant() const
 
 void RosterMemberList::Member::makeNameKey() const
 {
+    m_keyName = m_person.name;
     m_nameKey = nameCollator().sortKey(m_person.name);
 }
 
 void RosterMemberList::Member::makeLatinNameKey() const
 {
+    m_keyLatinName = m_person.latinName;
     m_latinNameKey = nameCollator().sortKey(m_person.latinName);
 }
 
@@ -54,9 +57,31 @@ RosterMemberList::Member& RosterMemberList::insert(int row, Roster::Person perso
     return *place->member;
 }
 
-void RosterMemberList::remove(int row)
+std::vector<quint64> RosterMemberList::uids() const
 {
-    m_rows.erase(m_rows.begin() + row);
+    std::vector<quint64> all;
+    all.reserve(m_rows.size());
+    for (const Row& r : m_rows)
+        all.push_back(r.uid);
+    return all;
+}
+
+void RosterMemberList::insert(int row, QVector<Roster::Person>::iterator first,
+                              QVector<Roster::Person>::iterator last)
+{
+    std::vector<Row> rows;
+    rows.reserve(std::size_t(last - first));
+    for (auto person = first; person != last; ++person) {
+        const quint64 uid = person->uid;
+        rows.push_back(Row {uid, std::make_unique<Member>(std::move(*person))});
+    }
+    m_rows.insert(m_rows.begin() + row, std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
+}
+
+void RosterMemberList::remove(int row, int count)
+{
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
 }
 
 void RosterMemberList::reset(QVector<Roster::Person> persons)

@@ -26,25 +26,24 @@ public:
         Roster::Person& edit()
         {
             m_variant = QVariant();
-            m_nameKey.reset();
-            m_latinNameKey.reset();
             return m_person;
         }
         // The record as views read it, built once per change rather than per
         // read.
         const QVariant& variant() const;
         // The name's collation key, in the order QString::localeAwareCompare
-        // gives, made once per change: sorting by name then compares bytes.
+        // gives, made once per name: sorting by name then compares bytes. A
+        // change of another field, of the whole class say, keeps it.
         const QCollatorSortKey& nameKey() const
         {
-            if (!m_nameKey)
+            if (!m_nameKey || !m_keyName.isSharedWith(m_person.name))
                 makeNameKey();
             return *m_nameKey;
         }
         // The same for the latin name, by which the controller roster sorts.
         const QCollatorSortKey& latinNameKey() const
         {
-            if (!m_latinNameKey)
+            if (!m_latinNameKey || !m_keyLatinName.isSharedWith(m_person.latinName))
                 makeLatinNameKey();
             return *m_latinNameKey;
         }
@@ -58,7 +57,9 @@ public:
 
         // First, beside the uid and the online flag: a sort reads the three.
         mutable std::optional<QCollatorSortKey> m_nameKey;
+        mutable QString m_keyName;
         mutable std::optional<QCollatorSortKey> m_latinNameKey;
+        mutable QString m_keyLatinName;
         Roster::Person m_person;
         mutable QVariant m_variant;
     };
@@ -66,14 +67,22 @@ public:
     int size() const { return int(m_rows.size()); }
     const Member& at(int row) const { return *m_rows[std::size_t(row)].member; }
     Member& at(int row) { return *m_rows[std::size_t(row)].member; }
+    quint64 uidAt(int row) const { return m_rows[std::size_t(row)].uid; }
 
     // Where a member with this uid is or would be.
     int lowerRow(quint64 uid) const;
     // -1 when no member has this uid.
     int rowOf(quint64 uid) const;
 
+    // The uids of all rows, in order.
+    std::vector<quint64> uids() const;
+
     Member& insert(int row, Roster::Person person);
-    void remove(int row);
+    // Places neighbouring records at one row: their uids ascending, all
+    // between the neighbours' uids.
+    void insert(int row, QVector<Roster::Person>::iterator first,
+                QVector<Roster::Person>::iterator last);
+    void remove(int row, int count = 1);
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }

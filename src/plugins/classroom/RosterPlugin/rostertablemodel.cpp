@@ -2,6 +2,8 @@
 
 #include "model.h"
 
+#include <algorithm>
+
 namespace {
 
 QVariant fieldValue(const Roster::Person& person, int field)
@@ -212,29 +214,122 @@ void RosterTableModel::clear()
 
 void RosterTableModel::addPerson(Person person)
 {
-    const int row = m_persons.lowerRow(person.uid);
-    if (row < m_persons.size() && m_persons.at(row).person().uid == person.uid)
-        return;
-    beginInsertRows(QModelIndex(), row, row);
-    if (countsInHeader(m_persons.insert(row, std::move(person)).person()))
-        ++m_countedInHeader;
-    grant(row, row + 1);
-    emitHeaderChanged();
-    endInsertRows();
+    addPersons({std::move(person)});
+}
+
+void RosterTableModel::addPersons(QVector<Person> persons)
+{
+    // A member given twice keeps the record given last, as in init.
+    std::stable_sort(persons.begin(), persons.end(),
+                     [](const Person& a, const Person& b) { return a.uid < b.uid; });
+    QVector<int> places;
+    int kept = 0;
+    for (int i = 0; i < persons.size(); ++i) {
+        const quint64 uid = persons.at(i).uid;
+        if ((i + 1 < persons.size() && persons.at(i + 1).uid == uid) || m_persons.rowOf(uid) >= 0)
+            continue;
+        if (kept != i)
+            persons[kept] = std::move(persons[i]);
+        places.append(m_persons.lowerRow(uid));
+        ++kept;
+    }
+    persons.resize(kept);
+    // From the last place back, so that the places found before stay right.
+    for (int end = kept; end > 0;) {
+        const int row = places.at(end - 1);
+        int begin = end - 1;
+        while (begin > 0 && places.at(begin - 1) == row)
+            --begin;
+        const int count = end - begin;
+        beginInsertRows(QModelIndex(), row, row + count - 1);
+        m_persons.insert(row, persons.begin() + begin, persons.begin() + end);
+        for (int r = row; r < row + count; ++r) {
+            if (countsInHeader(m_persons.at(r).person()))
+                ++m_countedInHeader;
+        }
+        grant(row, row + count);
+        cellsInserted(row, count);
+        emitHeaderChanged();
+        endInsertRows();
+        end = begin;
+    }
 }
 
 void RosterTableModel::removePerson(qulonglong uid)
 {
-    const int row = m_persons.rowOf(uid);
-    if (row < 0)
+    removePersons({uid});
+}
+
+void RosterTableModel::removePersons(const std::vector<quint64>& uids)
+{
+    std::vector<int> rows;
+    rows.reserve(uids.size());
+    for (const quint64 uid : uids) {
+        const int row = m_persons.rowOf(uid);
+        if (row >= 0)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the last run back, so that the rows before keep their numbers.
+    for (std::size_t end = rows.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
+            --begin;
+        const int first = rows[begin];
+        const int count = int(end - begin);
+        beginRemoveRows(QModelIndex(), first, first + count - 1);
+        for (int r = first; r < first + count; ++r) {
+            if (countsInHeader(m_persons.at(r).person()))
+                --m_countedInHeader;
+        }
+        m_persons.remove(first, count);
+        cellsRemoved(first, count);
+        emitHeaderChanged();
+        endRemoveRows();
+        end = begin;
+    }
+}
+
+void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataRole changedRole)
+{
+    // One member's change repaints his row, as any single change does.
+    if (changedRole == PersonOnline || persons.size() == 1) {
+        for (const Person& person : persons)
+            updatePerson(person, changedRole);
         return;
-    beginRemoveRows(QModelIndex(), row, row);
-    if (countsInHeader(m_persons.at(row).person()))
-        --m_countedInHeader;
-    m_persons.remove(row);
-    dropLostCells();
-    emitHeaderChanged();
-    endRemoveRows();
+    }
+    m_client = Model::getInstance();
+    const GrantRule rule = m_client ? grantRule(*m_client) : GrantRule();
+    Gathered gathered(m_columnCount);
+    m_gathered = &gathered;
+    // Given in uid order, as the client lists a class, the members are found
+    // in one walk down the rows.
+    const bool ascending = std::is_sorted(
+        persons.cbegin(), persons.cend(),
+        [](const Person& a, const Person& b) { return a.uid < b.uid; });
+    int next = 0;
+    for (const Person& person : persons) {
+        if (ascending) {
+            while (next < m_persons.size() && m_persons.uidAt(next) < person.uid)
+                ++next;
+        }
+        const int row = ascending
+            ? (next < m_persons.size() && m_persons.uidAt(next) == person.uid ? next : -1)
+            : m_persons.rowOf(person.uid);
+        if (row < 0)
+            continue;
+        m_persons.at(row).granted = rule && rule(person.uid);
+        storeField(row, person, changedRole);
+        gathered.header = true;
+    }
+    m_gathered = nullptr;
+    for (int column = 0; column < m_columnCount && gathered.firstRow >= 0; ++column) {
+        if (gathered.columns.at(column))
+            emit dataChanged(index(gathered.firstRow, column), index(gathered.lastRow, column));
+    }
+    if (gathered.header)
+        emitHeaderChanged();
 }
 
 void RosterTableModel::updatePerson(Person person, PersonDataRole changedRole)
@@ -304,11 +399,22 @@ void RosterTableModel::emitRowChanged(const QModelIndex& index)
 {
     if (!index.isValid() || index.row() >= m_persons.size())
         return;
+    if (m_gathered) {
+        Gathered& g = *m_gathered;
+        g.firstRow = g.firstRow < 0 ? index.row() : qMin(g.firstRow, index.row());
+        g.lastRow = qMax(g.lastRow, index.row());
+        g.columns[index.column()] = true;
+        return;
+    }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_columnCount - 1));
 }
 
 void RosterTableModel::emitHeaderChanged()
 {
+    if (m_gathered) {
+        m_gathered->header = true;
+        return;
+    }
     emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
 }
 
@@ -389,6 +495,26 @@ void RosterTableModel::dropLostCells()
         m_hoveredIndex = QModelIndex();
     if (m_pressedIndex.row() >= m_persons.size())
         m_pressedIndex = QModelIndex();
+}
+
+void RosterTableModel::cellsInserted(int row, int count)
+{
+    // The cells stay with their members.
+    for (QModelIndex* cell : {&m_hoveredIndex, &m_pressedIndex}) {
+        if (cell->isValid() && cell->row() >= row)
+            *cell = createIndex(cell->row() + count, cell->column());
+    }
+}
+
+void RosterTableModel::cellsRemoved(int row, int count)
+{
+    // A cell whose member is gone must never be repainted.
+    for (QModelIndex* cell : {&m_hoveredIndex, &m_pressedIndex}) {
+        if (!cell->isValid() || cell->row() < row)
+            continue;
+        *cell = cell->row() < row + count ? QModelIndex()
+                                          : createIndex(cell->row() - count, cell->column());
+    }
 }
 
 QString RosterTableModel::headerCounterText(int /*section*/) const

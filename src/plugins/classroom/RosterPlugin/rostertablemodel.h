@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class Model;
 
@@ -57,6 +58,18 @@ public:
     // table's own answers from the client, are asked again at once, without
     // a reload. An empty standingOf keeps the standings.
     void refreshStandings(const StandingOf& standingOf);
+
+    // The uids of all rows, ascending.
+    std::vector<quint64> uids() const { return m_persons.uids(); }
+
+    // Many members at once, placed or taken out a run of neighbouring rows at
+    // a time: the views keep their place, and the hovered and pressed cells
+    // stay with their members. A member already held is left as he is.
+    void addPersons(QVector<Person> persons);
+    void removePersons(const std::vector<quint64>& uids);
+    // The field changedRole names for many members, the views told once per
+    // column rather than once per member.
+    void updatePersons(const QVector<Person>& persons, PersonDataRole changedRole);
 
 signals:
     // The client brought new user info or a new online state for the member,
@@ -122,10 +135,22 @@ private:
     virtual GrantRule grantRule(Model& client) const = 0;
     virtual const QStringList& headerTitles() const = 0;
 
+    // Row changes gathered while many members are updated at once.
+    struct Gathered
+    {
+        explicit Gathered(int columns) : columns(columns, false) { }
+        int firstRow = -1;
+        int lastRow = -1;
+        QVector<bool> columns;
+        bool header = false;
+    };
+
     int columnOf(int field) const;
     GrantRule currentGrantRule();
     void grant(int firstRow, int lastRow);
     void dropLostCells();
+    void cellsInserted(int row, int count);
+    void cellsRemoved(int row, int count);
     QString headerCounterText(int section) const;
 
     const Column* m_columns;
@@ -136,4 +161,5 @@ private:
     QModelIndex m_pressedIndex;
     int m_countedInHeader = 0;
     QPointer<Model> m_client;
+    Gathered* m_gathered = nullptr;
 };

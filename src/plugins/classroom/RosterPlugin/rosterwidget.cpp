@@ -23,9 +23,11 @@
 #include "rosteritemdelegate.h"
 #include "rosteritemdelegate_asstea.h"
 #include "rostermodel.h"
+#include "rosterlistdiff.h"
 #include "rostermodel_asstea.h"
 #include "rostersortfilterproxymodel.h"
 #include "rostersortfilterproxymodel_asstea.h"
+#include "rosterturnmerge.h"
 #include "stagedata.h"
 #include "thememessagebox.h"
 #include "ui_rosterwidget.h"
@@ -42,6 +44,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <tuple>
 
 namespace {
 
@@ -140,6 +144,9 @@ RosterWidget::RosterWidget(ClassroomInterface* classroom)
         m_reloadTimer->stop();
         loadAllPersons();
     });
+    // Arrivals come one signal each: at the start of a large class everyone
+    // joins within moments.
+    m_userListMerge = new RosterTurnMerge([this] { applyUserList(); }, this);
 
     // The close button only reports: closing is the client's business.
     connect(ui->btn_close, &QToolButton::clicked, this, &RosterWidgetBase::signalClose);
@@ -287,7 +294,7 @@ void RosterWidget::connectClient()
     const QPointer<Model> model = Model::getInstance();
     if (model) {
         connect(model, &Model::onlineStateChanged, this, &RosterWidget::onPersonOnlineStateChanged);
-        connect(model, &Model::userlistChanged, this, &RosterWidget::loadAllPersons);
+        connect(model, &Model::userlistChanged, m_userListMerge, &RosterTurnMerge::request);
         connect(model, &Model::reSortStudents, m_studentProxy, &RosterSortFilterProxyModel::reSort);
         connect(model, &Model::userInfoChanged, this,
                 [this](quint64 uid) { onPersonDataChanged(PersonName, uid); });
@@ -450,34 +457,81 @@ void RosterWidget::onSearchFocusOut()
 
 // ---- Loading and member updates ------------------------------------------------
 
+// The destination rule, the answers that hold for the whole class asked once
+// for a pass over many members.
+class RosterWidget::Placement final
+{
+public:
+    explicit Placement(Model& model) : m_model(model)
+    {
+        // The master classroom sees every group's students.
+        const std::shared_ptr<CommandGroup> group = model.getCommandGroup();
+        m_everyGroup = group && group->inMasterClassoom();
+        m_localGroup = m_everyGroup ? 0 : model.getGroupId(0);
+    }
+
+    bool isSameGroup(quint64 uid) const
+    {
+        return m_everyGroup || m_model.getGroupId(uid) == m_localGroup;
+    }
+
+    Destination of(quint64 uid) const
+    {
+        // Teacher-like is teacher or assistant: most of a class is asked one
+        // question less.
+        if (m_model.isTeacherLike(uid)) {
+            if (m_model.isTeacher(uid))
+                return Destination::Teacher;
+            if (m_model.isTeacherAssistant(uid))
+                return Destination::CoTeacher;
+        }
+        if (m_model.isStudent(uid) && isSameGroup(uid))
+            return Destination::Student;
+        return Destination::None;
+    }
+
+private:
+    Model& m_model;
+    bool m_everyGroup = false;
+    quint8 m_localGroup = 0;
+};
+
+RosterWidget::Viewer RosterWidget::Viewer::of(Model& model)
+{
+    Viewer viewer;
+    viewer.self = Model::getLocalUserId();
+    viewer.group = model.getGroupId(0);
+    viewer.teacher = model.isTeacher(0);
+    viewer.assistant = model.isTeacherAssistant(0);
+    viewer.teacherLike = model.isTeacherLike(0);
+    viewer.leader = model.isGroupLeader(0);
+    return viewer;
+}
+
+bool RosterWidget::Viewer::operator==(const Viewer& other) const
+{
+    return std::tie(self, group, teacher, assistant, teacherLike, leader)
+        == std::tie(other.self, other.group, other.teacher, other.assistant, other.teacherLike,
+                    other.leader);
+}
+
 bool RosterWidget::isSameGroup(qulonglong uid) const
 {
     const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return false;
-    // The master classroom sees every group's students.
-    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-    if (group && group->inMasterClassoom())
-        return true;
-    return model->getGroupId(0) == model->getGroupId(uid);
+    return model && Placement(*model).isSameGroup(uid);
 }
 
 RosterWidget::Destination RosterWidget::destinationOf(qulonglong uid) const
 {
     const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return Destination::None;
-    if (model->isTeacher(uid))
-        return Destination::Teacher;
-    if (model->isTeacherAssistant(uid))
-        return Destination::CoTeacher;
-    if (model->isStudent(uid) && isSameGroup(uid))
-        return Destination::Student;
-    return Destination::None;
+    return model ? Placement(*model).of(uid) : Destination::None;
 }
 
 void RosterWidget::onResetView()
 {
+    // Whatever list change waits is covered: by this reset, or the full load
+    // it begins.
+    m_userListMerge->cancel();
     m_assTeaModel->clear();
     m_studentModel->clear();
     // The counters speak of the rows shown: none any more.
@@ -485,20 +539,11 @@ void RosterWidget::onResetView()
     updateStudentTabText();
 }
 
-void RosterWidget::loadAllPersons()
+void RosterWidget::applyViewerRules(Model& model)
 {
-    onResetView();
-    const QPointer<Model> model = Model::getInstance();
-    if (!model) {
-        // Nothing may still show as present once the class is gone, and
-        // nobody is left to operate it.
-        ui->teacherWidget->setConfigVisible(false);
-        loadAssistant({});
-        loadStudents({});
-        return;
-    }
-    const bool teacherLike = model->isTeacherLike(0);
-    ui->teacherWidget->setConfigVisible(teacherLike || model->isGroupLeader(0));
+    m_loadedFor = Viewer::of(model);
+    const bool teacherLike = m_loadedFor.teacherLike;
+    ui->teacherWidget->setConfigVisible(teacherLike || m_loadedFor.leader);
 
     int minimumWidth = 684;
     if (teacherLike) {
@@ -514,12 +559,28 @@ void RosterWidget::loadAllPersons()
           ui->page_2, static_cast<QWidget*>(ui->tableView_2)}) {
         widget->setMinimumWidth(minimumWidth);
     }
+}
 
+void RosterWidget::loadAllPersons()
+{
+    onResetView();
+    const QPointer<Model> model = Model::getInstance();
+    if (!model) {
+        // Nothing may still show as present once the class is gone, and
+        // nobody is left to operate it.
+        ui->teacherWidget->setConfigVisible(false);
+        loadAssistant({});
+        loadStudents({});
+        return;
+    }
+    applyViewerRules(*model);
+
+    const Placement placement(*model);
     Person teacher;
     QVector<Person> assistants;
     QVector<Person> students;
     for (const quint64 uid : model->getAllPersons()) {
-        switch (destinationOf(uid)) {
+        switch (placement.of(uid)) {
         case Destination::Teacher:
             teacher = convertRoleBase(uid); // a later teacher replaces an earlier one
             break;
@@ -536,6 +597,53 @@ void RosterWidget::loadAllPersons()
     loadTeacher(std::move(teacher));
     loadAssistant(std::move(assistants));
     loadStudents(std::move(students));
+}
+
+void RosterWidget::applyUserList()
+{
+    const QPointer<Model> model = Model::getInstance();
+    // Another viewer sees every record differently: only a full load shows
+    // them as they are now.
+    if (!model || !(Viewer::of(*model) == m_loadedFor)) {
+        loadAllPersons();
+        return;
+    }
+    applyViewerRules(*model);
+
+    enum Table { CoTeachers, Students };
+    const Placement placement(*model);
+    quint64 teacher = 0;
+    bool hasTeacher = false;
+    const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
+        model->getAllPersons(),
+        [&](quint64 uid) {
+            switch (placement.of(uid)) {
+            case Destination::Teacher:
+                teacher = uid; // a later teacher replaces an earlier one
+                hasTeacher = true;
+                return -1;
+            case Destination::CoTeacher:
+                return int(CoTeachers);
+            case Destination::Student:
+                return int(Students);
+            case Destination::None:
+                break;
+            }
+            return -1;
+        },
+        {m_assTeaModel->uids(), m_studentModel->uids()});
+    for (const RosterListDiff::TableChange& change : changes) {
+        for (const quint64 uid : change.leaving)
+            m_lastAwardTime.remove(uid);
+    }
+    RosterListDiff::apply(*m_assTeaModel, changes[CoTeachers], &convertRoleBase);
+    RosterListDiff::apply(*m_studentModel, changes[Students], &convertRoleBase);
+
+    loadTeacher(hasTeacher ? convertRoleBase(teacher) : Person());
+    updateAssTeaTabText();
+    showEmptyLogo(m_assTeaModel->rowCount() == 0, true);
+    updateStudentTabText();
+    showEmptyLogo(m_studentModel->rowCount() == 0, false);
 }
 
 void RosterWidget::loadTeacher(Person teacher)
@@ -653,8 +761,14 @@ void RosterWidget::updateSilenceState()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
-    for (const quint64 uid : model->getOnlinePersons())
-        onPersonDataChanged(PersonCanChat, uid);
+    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
+    // Only the field that changed is asked for: the whole class changes at once.
+    updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
+        Person person;
+        person.uid = uid;
+        person.canChat = !(settings && settings->isSilent(uid));
+        return person;
+    });
 }
 
 void RosterWidget::updatePersonEquipmentState(qulonglong personId)
@@ -665,10 +779,43 @@ void RosterWidget::updatePersonEquipmentState(qulonglong personId)
 
 void RosterWidget::onAward(const MoleHeader& /*header*/, const AwardUserMap& awards)
 {
+    std::set<quint64> awarded;
     for (const auto& entry : awards) {
         if (entry.first != 0) // the class total
-            onPersonDataChanged(PersonAwardCount, entry.first);
+            awarded.insert(awarded.end(), entry.first);
     }
+    updateMany(awarded, PersonAwardCount, &convertRoleBase);
+}
+
+template<class Build>
+void RosterWidget::updateMany(const std::set<quint64>& uids, PersonDataRole changed, Build build)
+{
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return;
+    // Gathered per table, so that the views hear of a whole-class change
+    // once per column.
+    const Placement placement(*model);
+    QVector<Person> coTeachers;
+    QVector<Person> students;
+    students.reserve(int(uids.size()));
+    for (const quint64 uid : uids) {
+        switch (placement.of(uid)) {
+        case Destination::Teacher:
+            loadTeacher(convertRoleBase(uid));
+            break;
+        case Destination::CoTeacher:
+            coTeachers.append(build(uid));
+            break;
+        case Destination::Student:
+            students.append(build(uid));
+            break;
+        case Destination::None:
+            break;
+        }
+    }
+    m_assTeaModel->updatePersons(coTeachers, changed);
+    m_studentModel->updatePersons(students, changed);
 }
 
 void RosterWidget::onGroupMembersChanged(int type, uchar groupId)

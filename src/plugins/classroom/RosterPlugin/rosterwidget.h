@@ -12,9 +12,11 @@
 #include <QVector>
 
 #include <memory>
+#include <set>
 
 class BalloonTipInRoom;
 class ClassroomInterface;
+class Model;
 class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QLabel;
@@ -28,6 +30,7 @@ class RosterSortFilterProxyModel;
 class RosterSortFilterProxyModel_AssTea;
 class RosterTableView;
 class RosterTeacherWidget;
+class RosterTurnMerge;
 
 namespace Ui {
 class RosterWidget;
@@ -88,6 +91,19 @@ private slots:
 
 private:
     enum class Destination { None, Teacher, CoTeacher, Student };
+    class Placement;
+    // What every record and table rule depends on besides the member himself.
+    struct Viewer
+    {
+        quint64 self = 0;
+        quint8 group = 0;
+        bool teacher = false;
+        bool assistant = false;
+        bool teacherLike = false;
+        bool leader = false;
+        static Viewer of(Model& model);
+        bool operator==(const Viewer& other) const;
+    };
 
     void setupForm();
     void setupSearchField();
@@ -104,7 +120,11 @@ private:
     bool isInTitleBar(const QPoint& point) const;
     bool isSameGroup(qulonglong uid) const;
     Destination destinationOf(qulonglong uid) const;
+    void applyUserList();
+    void applyViewerRules(Model& model);
     void onAward(const MoleHeader& header, const AwardUserMap& awards);
+    template<class Build>
+    void updateMany(const std::set<quint64>& uids, PersonDataRole changed, Build build);
     void onGroupMembersChanged(int type, uchar groupId);
     void onSearchFocusIn();
     void onSearchFocusOut();
@@ -131,5 +151,7 @@ private:
     QLabel* m_assTeaEmptyLogo = nullptr;
     QLabel* m_assTeaEmptyText = nullptr;
     QTimer* m_reloadTimer = nullptr;
+    RosterTurnMerge* m_userListMerge = nullptr;
+    Viewer m_loadedFor;
     QPointer<BalloonTipInRoom> m_privateChatTip;
 };
