@@ -5,7 +5,10 @@
 #include "simwidgets.h"
 #include "zeqsettings.h"
 
+#include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -62,6 +65,8 @@ private slots:
     void fullReloads_data();
     void fullReloads();
     void settledReload();
+    void userListByDifference();
+    void userListAfterViewerChange();
     void otherMembershipChanges_data();
     void otherMembershipChanges();
     void accessDisconnectedEmptiesLists();
@@ -186,6 +191,52 @@ void tst_RosterControl::settledReload()
     // Once settled, nothing more.
     QTest::qWait(1200);
     QCOMPARE(reloads(), quint64(1));
+}
+
+void tst_RosterControl::userListByDifference()
+{
+    makeView();
+    QSignalSpy studentResets(m_fixture.window().studentModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy teacherResets(m_fixture.window().teacherModel(), &QAbstractItemModel::modelReset);
+    ClientSim::resetQueryCounts();
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")));
+    ClientSim::addMember(MemberSpec::assistant(3, QStringLiteral("Carl")));
+    ClientSim::removeMember(kBob);
+    ClientSim::setGroup(kCyd, 2); // gone to another group
+    ClientSim::setGroup(kDee, 0); // come to the local group
+    // Announced one by one within one turn: applied once.
+    for (int i = 0; i < 3; ++i)
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(reloads(), quint64(1));
+    QCOMPARE(m_fixture.studentUids(), Uids({kAnn, kDee, 20}));
+    QCOMPARE(m_fixture.teacherUids(), Uids({kTeacher, kAssistant, 3}));
+    QCOMPARE(studentResets.count(), 0);
+    QCOMPARE(teacherResets.count(), 0);
+    // The newcomers' records are whole, as a full load builds them.
+    QCOMPARE(shown(20).name, QStringLiteral("Eve"));
+    QCOMPARE(shown(20).manageState, 2);
+    QCOMPARE(shown(3).identity, 1);
+    // The filter counts and the tools follow as after a full load.
+    const QList<QToolButton*> filters
+        = m_fixture.window().filter()->findChildren<QToolButton*>();
+    QVERIFY(std::any_of(filters.begin(), filters.end(), [](QToolButton* b) {
+        return b->text().endsWith(QLatin1String(" 3"));
+    }));
+}
+
+void tst_RosterControl::userListAfterViewerChange()
+{
+    makeView();
+    QSignalSpy studentResets(m_fixture.window().studentModel(), &QAbstractItemModel::modelReset);
+    // The local teacher becomes a plain student's viewer: every record reads
+    // differently, so the list loads in full.
+    ClientSim::setLocalUser(kAnn);
+    ClientSim::emitUserlistChanged();
+    ClientSim::flush();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QVERIFY(studentResets.count() >= 1);
+    QCOMPARE(shown(kBob).manageState, 0);
 }
 
 void tst_RosterControl::otherMembershipChanges_data()

@@ -24,8 +24,10 @@
 #include "outclassmessagebox.h"
 #include "outmessagebox.h"
 #include "rosterawards.h"
+#include "rosterlistdiff.h"
 #include "rosterscale.h"
 #include "rostertrackparams.h"
+#include "rosterturnmerge.h"
 #include "rosterwidgetnew.h"
 #include "stagedata.h"
 #include "zeqsettings.h"
@@ -117,6 +119,8 @@ RosterControl::RosterControl(ClassroomInterface* classroom, QObject* parent)
         loadAllPersons();
     });
 
+    m_userListMerge = new RosterTurnMerge([this] { applyUserList(); }, this);
+
     connectWindow();
     connect(&m_turnPlayInfo, &TurnPlayInfo::changed, this, &RosterControl::onTurnPlayInfoChanged);
     showRestrictAssistantPermission();
@@ -173,7 +177,7 @@ void RosterControl::connectModel()
     if (model) {
         connect(model, &Model::onlineStateChanged, this,
                 &RosterControl::onPersonOnlineStateChanged);
-        connect(model, &Model::userlistChanged, this, &RosterControl::loadAllPersons);
+        connect(model, &Model::userlistChanged, m_userListMerge, &RosterTurnMerge::request);
         connect(model, &Model::reSortStudents, this, &RosterControl::reSort);
         // New user info may bring a new picture under the same name.
         connect(model, &Model::userInfoChanged, this, [this](quint64 uid) {
@@ -357,6 +361,9 @@ Roster::Person RosterControl::build(Model& model, quint64 uid, bool withAvatar,
 
 void RosterControl::onResetView()
 {
+    // Whatever list change waits is covered: by this reset, or the full load
+    // it begins.
+    m_userListMerge->cancel();
     if (m_view)
         m_view->clear();
 }
@@ -367,6 +374,7 @@ void RosterControl::loadAllPersons()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
+    m_loadedFor = RosterViewer::of(*model);
     // What holds for the whole class is asked once for the pass.
     const Standing standing(*model);
     const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
@@ -386,6 +394,71 @@ void RosterControl::loadAllPersons()
     }
     loadTeachers(std::move(teachers));
     loadStudents(std::move(students));
+    updateShowMinTool();
+}
+
+namespace {
+
+// One list of the window as the list difference takes and places members.
+class WindowList final
+{
+public:
+    using Add = void (RosterWidgetNew::*)(Roster::Person);
+    using Remove = void (RosterWidgetNew::*)(quint64);
+    WindowList(RosterWidgetNew& view, Add add, Remove remove)
+        : m_view(view)
+        , m_add(add)
+        , m_remove(remove)
+    {
+    }
+    void removePersons(const std::vector<quint64>& uids)
+    {
+        for (const quint64 uid : uids)
+            (m_view.*m_remove)(uid);
+    }
+    void addPersons(QVector<Roster::Person> persons)
+    {
+        for (Roster::Person& person : persons)
+            (m_view.*m_add)(std::move(person));
+    }
+
+private:
+    RosterWidgetNew& m_view;
+    Add m_add;
+    Remove m_remove;
+};
+
+} // namespace
+
+void RosterControl::applyUserList()
+{
+    const QPointer<Model> model = Model::getInstance();
+    // Another viewer sees every record differently: only a full load shows
+    // them as they are now.
+    if (!model || !m_view || RosterViewer::of(*model) != m_loadedFor) {
+        loadAllPersons();
+        return;
+    }
+    enum List { Teachers, Students };
+    const Standing standing(*model);
+    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
+    const bool everyGroup = group && group->inMasterClassoom();
+    const quint8 localGroup = model->getGroupId(0);
+    const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
+        model->getAllPersons(),
+        [&](quint64 uid) {
+            if (model->isTeacherLike(uid))
+                return int(Teachers);
+            if (model->isStudent(uid) && (everyGroup || model->getGroupId(uid) == localGroup))
+                return int(Students);
+            return -1;
+        },
+        {m_view->teacherUids(), m_view->studentUids()});
+    const auto build = [&](quint64 uid) { return this->build(*model, uid, false, standing); };
+    WindowList teachers(*m_view, &RosterWidgetNew::addTeacher, &RosterWidgetNew::removeTeacher);
+    RosterListDiff::apply(teachers, changes[Teachers], build);
+    WindowList students(*m_view, &RosterWidgetNew::addStudent, &RosterWidgetNew::removeStudent);
+    RosterListDiff::apply(students, changes[Students], build);
     updateShowMinTool();
 }
 

@@ -5,6 +5,7 @@
 #include "moleheader.h"
 #include "rosterdatarole.h"
 #include "rosterperson.h"
+#include "rosterviewer.h"
 #include "turnplayinfo.h"
 
 #include <QObject>
@@ -18,6 +19,7 @@
 class ClassroomInterface;
 class Model;
 class QTimer;
+class RosterTurnMerge;
 class QWidget;
 class RosterWidgetNew;
 
@@ -80,6 +82,7 @@ private:
     Roster::Person build(Model& model, quint64 uid, bool withAvatar,
                          const Standing& standingOf) const;
     bool isSameGroup(qulonglong uid) const;
+    void applyUserList();
     void refreshStandings();
 
     bool classroomRegionAShown() const;
@@ -100,4 +103,8 @@ private:
     AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
     TurnPlayInfo m_turnPlayInfo {nullptr};
     QTimer* m_reloadTimer = nullptr;
+    // Arrivals come one signal each: those of one event-loop turn are
+    // applied together, by difference.
+    RosterTurnMerge* m_userListMerge = nullptr;
+    RosterViewer m_loadedFor;
 };

@@ -45,8 +45,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <tuple>
-
 namespace {
 
 constexpr int kReloadSettleMs = 1000;
@@ -495,25 +493,6 @@ private:
     bool m_everyGroup = false;
     quint8 m_localGroup = 0;
 };
-
-RosterWidget::Viewer RosterWidget::Viewer::of(Model& model)
-{
-    Viewer viewer;
-    viewer.self = Model::getLocalUserId();
-    viewer.group = model.getGroupId(0);
-    viewer.teacher = model.isTeacher(0);
-    viewer.assistant = model.isTeacherAssistant(0);
-    viewer.teacherLike = model.isTeacherLike(0);
-    viewer.leader = model.isGroupLeader(0);
-    return viewer;
-}
-
-bool RosterWidget::Viewer::operator==(const Viewer& other) const
-{
-    return std::tie(self, group, teacher, assistant, teacherLike, leader)
-        == std::tie(other.self, other.group, other.teacher, other.assistant, other.teacherLike,
-                    other.leader);
-}
 
 bool RosterWidget::isSameGroup(qulonglong uid) const
 {

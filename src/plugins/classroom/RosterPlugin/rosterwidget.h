@@ -4,6 +4,7 @@
 #include "moleheader.h"
 #include "rosterdatarole.h"
 #include "rosterperson.h"
+#include "rosterviewer.h"
 #include "rosterwidgetbase.h"
 
 #include <QDateTime>
@@ -92,18 +93,7 @@ private slots:
 private:
     enum class Destination { None, Teacher, CoTeacher, Student };
     class Placement;
-    // What every record and table rule depends on besides the member himself.
-    struct Viewer
-    {
-        quint64 self = 0;
-        quint8 group = 0;
-        bool teacher = false;
-        bool assistant = false;
-        bool teacherLike = false;
-        bool leader = false;
-        static Viewer of(Model& model);
-        bool operator==(const Viewer& other) const;
-    };
+    using Viewer = RosterViewer;
 
     void setupForm();
     void setupSearchField();

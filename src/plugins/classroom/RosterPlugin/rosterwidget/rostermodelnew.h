@@ -44,6 +44,8 @@ public:
     int onlineCount() const { return m_onlineCount; }
     // A default record (uid 0) when nobody has the uid.
     Person personByUid(quint64 uid) const;
+    // The uids of all rows, ascending.
+    std::vector<quint64> uids() const { return m_persons.uids(); }
     void setLocalUserId(quint64 uid) { m_localUserId = uid; }
     void emitRowChanged(const QModelIndex& index);
     // Group membership changed: every stored member's standing as standingOf

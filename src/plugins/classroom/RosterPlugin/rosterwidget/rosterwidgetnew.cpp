@@ -583,6 +583,16 @@ void RosterWidgetNew::setLocalUserId(quint64 uid)
         m_studentModel->setLocalUserId(uid);
 }
 
+std::vector<quint64> RosterWidgetNew::teacherUids() const
+{
+    return m_teacherModel ? m_teacherModel->uids() : std::vector<quint64>();
+}
+
+std::vector<quint64> RosterWidgetNew::studentUids() const
+{
+    return m_studentModel ? m_studentModel->uids() : std::vector<quint64>();
+}
+
 void RosterWidgetNew::refreshStandings(
     const std::function<Roster::Standing(quint64 uid)>& standingOf)
 {

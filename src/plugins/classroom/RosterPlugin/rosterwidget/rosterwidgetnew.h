@@ -55,6 +55,9 @@ public:
     void updateStudent(Person person, PersonDataRole role);
     void updateTeacher(Person person, PersonDataRole role);
     Person getPerson(quint64 uid) const;
+    // The uids each list holds, ascending.
+    std::vector<quint64> teacherUids() const;
+    std::vector<quint64> studentUids() const;
     void setLocalUserId(quint64 uid);
     std::vector<quint64> reSort();
     // Group membership changed: who may act on whom, in both lists at once.
