@@ -1,6 +1,7 @@
 #pragma once
 
 #include "awardusermap.h"
+#include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
 #include "rosterperson.h"
@@ -121,15 +122,11 @@ private:
     void updateStudentTabText();
     void updateAssTeaTabText();
 
-    void sendUpStage(qulonglong uid, bool up);
-    void askFirstPrivateChat(qulonglong uid);
-    void sendPrivateChat(qulonglong uid);
-    void runKickoutDialog(qulonglong uid);
     void repaintTables();
 
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
-    QMap<qulonglong, QDateTime> m_lastAwardTime;
+    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Plain};
     RosterModel* m_studentModel = nullptr;
     RosterSortFilterProxyModel* m_studentProxy = nullptr;
     RosterItemDelegate* m_studentDelegate = nullptr;
