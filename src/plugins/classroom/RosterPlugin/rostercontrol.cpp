@@ -745,7 +745,8 @@ void RosterControl::groupTool()
     }
     if (m_view)
         m_view->close();
-    emit ClassroomControlCenter::instance()->signalDockButtonClick(QStringLiteral("startGroup"));
+    if (ClassroomControlCenter* center = ClassroomControlCenter::instance())
+        emit center->signalDockButtonClick(QStringLiteral("startGroup"));
 }
 
 void RosterControl::randomTool()
@@ -753,7 +754,8 @@ void RosterControl::randomTool()
     track(QStringLiteral("随机选人"));
     if (m_view)
         m_view->close();
-    emit ClassroomControlCenter::instance()->signalDockButtonClick(ClassroomConfig::ButtonLottery);
+    if (ClassroomControlCenter* center = ClassroomControlCenter::instance())
+        emit center->signalDockButtonClick(ClassroomConfig::ButtonLottery);
 }
 
 void RosterControl::micChanged(qulonglong uid)
