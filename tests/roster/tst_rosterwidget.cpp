@@ -710,7 +710,7 @@ void tst_RosterWidget::userListByDifference()
     QCOMPARE(teacherBar()->teacher().uid, kTeacher);
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(),
              QStringLiteral("Students (3/4)"));
-    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Teachers (0/1)"));
+    QCOMPARE(child<QAbstractButton>("tabButton_asstea")->text(), QStringLiteral("Co-teachers (0/1)"));
     // The hover stays with Ann, who is a row further down now.
     QVERIFY(studentModel()->index(1, 0).data(CellHoveredRole).toBool());
     QVERIFY(!studentModel()->index(0, 0).data(RowHoveredRole).toBool());
