@@ -261,6 +261,9 @@ void tst_RosterWidgetNewOperations::heightsFollowReachableMembers()
     w->addStudent(F::student(14, QStringLiteral("Dan")));
     w->removeStudent(kBob);
     w->addTeacher(F::teacher(3, QStringLiteral("Ivy"), 1));
+    // A burst of joins and leaves resizes the tables once, before the paint.
+    QCOMPARE(m_fixture.students()->height(), 3 * row);
+    QCoreApplication::processEvents();
     QCOMPARE(m_fixture.students()->height(), 4 * row);
     QCOMPARE(m_fixture.teachers()->height(), 3 * row);
 
@@ -273,6 +276,7 @@ void tst_RosterWidgetNewOperations::heightsFollowReachableMembers()
     emit m_fixture.filter()->signalSelectChanged(OfflineStudents);
     QCOMPARE(m_fixture.students()->height(), 1 * row);
     w->updateStudent(F::offline(F::student(kAnn, QStringLiteral("Ann"))), PersonOnline);
+    QCoreApplication::processEvents();
     QCOMPARE(m_fixture.studentProxy()->rowCount(), 2);
     QCOMPARE(m_fixture.students()->height(), 2 * row);
 
@@ -343,10 +347,16 @@ void tst_RosterWidgetNewOperations::countsFollowReloads()
         return texts;
     };
     QCOMPARE(counts(), (QStringList {"3", "2", "1"}));
+    // Joins and changes are counted once the event loop turns.
     w->addStudent(F::offline(F::student(13, QStringLiteral("Dee"))));
+    QCoreApplication::processEvents();
     QCOMPARE(counts(), (QStringList {"4", "2", "2"}));
     w->updateStudent(F::student(13, QStringLiteral("Dee")), PersonOnline);
-    QCOMPARE(counts(), (QStringList {"4", "3", "1"}));
+    w->removeStudent(kAnn);
+    QCOMPARE(counts(), (QStringList {"4", "2", "2"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(counts(), (QStringList {"3", "2", "1"}));
+    w->initStudents(students());
     w->clear();
     QCOMPARE(counts(), (QStringList {"0", "0", "0"}));
     w->initStudents(students());
@@ -642,11 +652,16 @@ void tst_RosterWidgetNewOperations::popupFollowsItsMember()
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popup->personId(), kAnn);
 
-    // An online change is a leave and a join in one go: the pop-up stays.
+    // An online change is a leave and a join in one go: the pop-up stays,
+    // and shows him as he comes back.
+    QCOMPARE(popupState(popup), QStringLiteral("v-- vdc v-- v--"));
+    Person back = F::offline(F::student(kAnn, QStringLiteral("Ann")));
+    back.muted = true;
     w->removeStudent(kAnn);
-    w->addStudent(F::offline(F::student(kAnn, QStringLiteral("Ann"))));
+    w->addStudent(back);
     QCoreApplication::processEvents();
     QVERIFY(popup->isVisible());
+    QCOMPARE(popupState(popup), QStringLiteral("v-c vdc v-- v--"));
 
     // Who really leaves takes his pop-up along.
     w->removeStudent(kAnn);

@@ -237,6 +237,10 @@ void RosterWidgetNew::buildTables()
         m_header->setSectionResizeMode(i, QHeaderView::Fixed);
         m_header->resizeSection(i, widths.at(i));
     }
+    // The tables are as tall as their rows and never scroll themselves: per
+    // item, every resize would walk all the rows to find the last screenful.
+    for (RosterTableViewNew* table : {m_studentTable.data(), m_teacherTable.data()})
+        table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_teacherProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_teacherProxy->setSourceModel(m_teacherModel);
     m_teacherTable->setModel(m_teacherProxy);
@@ -426,13 +430,13 @@ void RosterWidgetNew::connectTables()
     // the search hides for now.
     for (RosterModelNew* model : {m_studentModel.data(), m_teacherModel.data()}) {
         connect(model, &QAbstractItemModel::rowsInserted, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
         connect(model, &QAbstractItemModel::rowsRemoved, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
         connect(model, &QAbstractItemModel::modelReset, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
         connect(model, &QAbstractItemModel::layoutChanged, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
     }
 
     connect(m_teacherDelegate, &RosterItemDelegateNew::dragPerson, this,
@@ -504,8 +508,7 @@ void RosterWidgetNew::addStudent(Person person)
     // One who comes back may bring another avatar than the one rendered.
     m_avatars->remove(person.uid);
     m_studentModel->addPerson(person);
-    updateStudentCounts();
-    updateListHeights();
+    scheduleRefresh(RefreshCounts);
     scheduleNavigationBar();
     if (m_popupLeaving == person.uid)
         m_popupLeaving = 0;
@@ -515,8 +518,7 @@ void RosterWidgetNew::addStudent(Person person)
 void RosterWidgetNew::removeStudent(quint64 uid)
 {
     m_studentModel->removePerson(uid);
-    updateStudentCounts();
-    updateListHeights();
+    scheduleRefresh(RefreshCounts);
     scheduleNavigationBar();
     popupMemberRemoved(uid);
 }
@@ -525,7 +527,6 @@ void RosterWidgetNew::addTeacher(Person person)
 {
     m_avatars->remove(person.uid);
     m_teacherModel->addPerson(person);
-    updateListHeights();
     if (m_popupLeaving == person.uid)
         m_popupLeaving = 0;
     updateMoreSettingTeacher(person, false);
@@ -534,7 +535,6 @@ void RosterWidgetNew::addTeacher(Person person)
 void RosterWidgetNew::removeTeacher(quint64 uid)
 {
     m_teacherModel->removePerson(uid);
-    updateListHeights();
     popupMemberRemoved(uid);
 }
 
@@ -543,10 +543,10 @@ void RosterWidgetNew::updateStudent(Person person, PersonDataRole role)
     if (role == PersonAvatar)
         m_avatars->remove(person.uid);
     m_studentModel->updatePerson(person, role);
-    updateStudentCounts();
+    scheduleRefresh(RefreshCounts);
     // Who goes offline may leave the filtered list; a new name a new initial.
     if (role == PersonOnline)
-        updateListHeights();
+        scheduleListHeights();
     if (role == PersonOnline || role == PersonName)
         scheduleNavigationBar();
     updateMoreSettingStudent(person, false);
@@ -725,7 +725,7 @@ void RosterWidgetNew::setShowFilterType(int type)
 
 void RosterWidgetNew::updateNavigationBar()
 {
-    m_navigationPending = false;
+    m_pendingRefresh &= ~RefreshLetters;
     if (!m_navigationBar || !m_studentProxy)
         return;
     m_navigationBar->setLetters(m_studentProxy->navigationLetters());
@@ -734,15 +734,34 @@ void RosterWidgetNew::updateNavigationBar()
 
 void RosterWidgetNew::scheduleNavigationBar()
 {
-    // A burst of joins or leaves costs one pass over the class, not one each;
-    // a hidden window catches up when it shows.
-    if (!m_navigationBar || m_navigationPending || !isVisible())
+    // A hidden window catches up when it shows.
+    if (m_navigationBar && isVisible())
+        scheduleRefresh(RefreshLetters);
+}
+
+void RosterWidgetNew::scheduleListHeights()
+{
+    scheduleRefresh(RefreshHeights);
+}
+
+void RosterWidgetNew::scheduleRefresh(int what)
+{
+    // A burst of joins or leaves costs one pass over the class, and one resize
+    // of tables that walk all their rows on each, not one of each per member.
+    m_pendingRefresh |= what;
+    if (m_refreshQueued)
         return;
-    m_navigationPending = true;
+    m_refreshQueued = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_navigationPending)
+            m_refreshQueued = false;
+            const int pending = m_pendingRefresh;
+            if (pending & RefreshHeights)
+                updateListHeights();
+            if (pending & RefreshCounts)
+                updateStudentCounts();
+            if (pending & RefreshLetters)
                 updateNavigationBar();
         },
         Qt::QueuedConnection);
@@ -823,6 +842,7 @@ int RosterWidgetNew::reachableStudents() const
 
 void RosterWidgetNew::updateListHeights()
 {
+    m_pendingRefresh &= ~RefreshHeights;
     if (!m_teacherTable || !m_studentTable || !m_listContent || !m_teacherModel || !m_studentModel)
         return;
     const double s = m_scale;
@@ -838,6 +858,7 @@ void RosterWidgetNew::updateListHeights()
 
 void RosterWidgetNew::updateStudentCounts()
 {
+    m_pendingRefresh &= ~RefreshCounts;
     if (!m_studentModel || !m_studentFilter)
         return;
     m_studentFilter->setAllCount(m_studentModel->rowCount(QModelIndex()));
