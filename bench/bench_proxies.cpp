@@ -31,21 +31,6 @@ constexpr int kAwardColumn = 6;
 // The first letter typed: about one name in five holds it.
 const QString kKeystroke = QStringLiteral("k");
 
-QString randomName(std::mt19937& random)
-{
-    static const char* const syllables[]
-        = {"an", "bo", "ca", "de", "el", "fi", "go", "ha", "is", "jo", "ka", "li",
-           "ma", "no", "or", "pe", "ra", "si", "tu", "ul", "vi", "wa", "yo", "ze"};
-    auto word = [&] {
-        QString w;
-        for (unsigned i = 0, n = 2 + random() % 2; i < n; ++i)
-            w += QLatin1String(syllables[random() % std::size(syllables)]);
-        w[0] = w[0].toUpper();
-        return w;
-    };
-    return word() + QLatin1Char(' ') + word();
-}
-
 // The benchmarks' class, with names as varied as a search meets.
 const QVector<Person>& namedStudents()
 {

@@ -5,9 +5,11 @@
 #include "clientsim.h"
 #include "rosterperson.h"
 
+#include <QString>
 #include <QVector>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 // A seeded class of students in a random order, most of them online, with
@@ -35,6 +37,22 @@ inline QVector<Roster::Person> students(int count)
     }
     std::shuffle(all.begin(), all.end(), random);
     return all;
+}
+
+// A name of two words of two or three syllables, as varied as a search meets.
+inline QString randomName(std::mt19937& random)
+{
+    static const char* const syllables[]
+        = {"an", "bo", "ca", "de", "el", "fi", "go", "ha", "is", "jo", "ka", "li",
+           "ma", "no", "or", "pe", "ra", "si", "tu", "ul", "vi", "wa", "yo", "ze"};
+    auto word = [&] {
+        QString w;
+        for (unsigned i = 0, n = 2 + random() % 2; i < n; ++i)
+            w += QLatin1String(syllables[random() % std::size(syllables)]);
+        w[0] = w[0].toUpper();
+        return w;
+    };
+    return word() + QLatin1Char(' ') + word();
 }
 
 // A new simulated class: a teacher as the local user, and these students known
