@@ -9,7 +9,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <iterator>
 #include <random>
 
 // A seeded class of students in a random order, most of them online, with
@@ -39,7 +38,7 @@ inline QVector<Roster::Person> students(int count)
     return all;
 }
 
-// A name of two words of two or three syllables, as varied as a search meets.
+// A name of two random words, as varied as a search meets.
 inline QString randomName(std::mt19937& random)
 {
     static const char* const syllables[]

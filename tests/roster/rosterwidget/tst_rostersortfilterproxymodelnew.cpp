@@ -10,6 +10,7 @@
 
 using Roster::Person;
 using Uids = QVector<quint64>;
+Q_DECLARE_METATYPE(Qt::SortOrder)
 
 namespace {
 
@@ -67,6 +68,8 @@ private slots:
     void navigationLetters();
     void firstIndexForLetter();
     void reSortListsTheVisibleRowsInOrder();
+    void largeTablesFollowEveryChange_data();
+    void largeTablesFollowEveryChange();
     void otherSourcesAreReadThroughTheirRoles();
 };
 
@@ -309,13 +312,98 @@ void tst_RosterSortFilterProxyModelNew::reSortListsTheVisibleRowsInOrder()
     QVERIFY(table.proxy.reSort().empty());
 }
 
+void tst_RosterSortFilterProxyModelNew::largeTablesFollowEveryChange_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+
+    QTest::newRow("by name") << int(Name) << Qt::AscendingOrder;
+    QTest::newRow("by award, descending") << int(Award) << Qt::DescendingOrder;
+    QTest::newRow("by stage") << int(Stage) << Qt::AscendingOrder;
+}
+
+void tst_RosterSortFilterProxyModelNew::largeTablesFollowEveryChange()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+
+    // Enough members that a whole sort is ranked once and the ranks reused.
+    QVector<Person> members;
+    for (quint64 uid = 1; uid <= 300; ++uid) {
+        Person p = member(uid, QStringLiteral("m%1").arg(uid, 3, 10, QLatin1Char('0')),
+                          uid % 4 != 0);
+        p.awardCount = quint32(uid % 7);
+        p.onStage = uid % 3 == 0;
+        p.stageCount = quint32(uid % 5);
+        members << p;
+    }
+    Table table(members);
+    // Each direction, and the first again, as a fresh proxy sorts them.
+    const Qt::SortOrder other
+        = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    for (Qt::SortOrder direction : {order, other, order}) {
+        table.proxy.sort(column, direction);
+        RosterSortFilterProxyModelNew fresh;
+        QAbstractItemModelTester freshTester(&fresh, kFatal);
+        fresh.setSourceModel(&table.model);
+        fresh.sort(column, direction);
+        QCOMPARE(table.uids(), rowUids(fresh));
+    }
+    table.proxy.setSearchText(QStringLiteral("m"));
+    table.proxy.setFilterType(OnlineStudents);
+    const Uids before = table.uids();
+
+    // Member 5 moves to the far end of the order.
+    Person moved = table.model.personByUid(5);
+    moved.latinName = QStringLiteral("zz");
+    moved.awardCount = order == Qt::AscendingOrder ? 99 : 0;
+    moved.onStage = true;
+    moved.stageCount = 99;
+    for (PersonDataRole role : {PersonName, PersonAwardCount, PersonOnStage, PersonStageCount})
+        table.model.updatePerson(moved, role);
+    Uids expected = before;
+    expected.removeOne(5);
+    expected << 5;
+    QCOMPARE(table.uids(), expected);
+    // Still in place after a search, a filter or a sort that follow.
+    table.proxy.setSearchText(QString());
+    table.proxy.setFilterType(AllStudents);
+    table.proxy.sort(column, order);
+    {
+        RosterSortFilterProxyModelNew fresh;
+        QAbstractItemModelTester freshTester(&fresh, kFatal);
+        fresh.setSourceModel(&table.model);
+        fresh.sort(column, order);
+        QCOMPARE(table.uids(), rowUids(fresh));
+    }
+
+    // A member who joins takes his place; one who leaves is gone.
+    Person joined = member(1000, QStringLiteral("m0005"));
+    joined.awardCount = 5 % 7;
+    table.model.addPerson(joined);
+    table.model.removePerson(7);
+    table.proxy.setFilterType(OfflineStudents);
+    table.proxy.setFilterType(AllStudents);
+    const Uids shown = table.uids();
+    QCOMPARE(shown.size(), 300);
+    QVERIFY(!shown.contains(7));
+    // Sorted from scratch, a fresh proxy agrees.
+    RosterSortFilterProxyModelNew fresh;
+    QAbstractItemModelTester freshTester(&fresh, kFatal);
+    fresh.setSourceModel(&table.model);
+    fresh.sort(column, order);
+    QCOMPARE(shown, rowUids(fresh));
+}
+
 void tst_RosterSortFilterProxyModelNew::otherSourcesAreReadThroughTheirRoles()
 {
     // A model that is no table of members still filters and indexes, by
     // its roles.
     RosterModelNew members;
+    QAbstractItemModelTester membersTester(&members, kFatal);
     members.init({member(1, QStringLiteral("bo")), member(2, QStringLiteral("Ann"), false)});
     QSortFilterProxyModel plain;
+    QAbstractItemModelTester plainTester(&plain, kFatal);
     plain.setSourceModel(&members);
     RosterSortFilterProxyModelNew proxy;
     QAbstractItemModelTester tester(&proxy, kFatal);

@@ -5,6 +5,8 @@
 
 #include <QCollatorSortKey>
 
+#include <algorithm>
+#include <numeric>
 #include <tuple>
 
 RosterSortFilterProxyBase::RosterSortFilterProxyBase(const Ordering* orderings, int count,
@@ -16,8 +18,31 @@ RosterSortFilterProxyBase::~RosterSortFilterProxyBase() = default;
 
 void RosterSortFilterProxyBase::setSourceModel(QAbstractItemModel* sourceModel)
 {
+    // Connected again, ours would follow the base class's handlers.
+    if (sourceModel == this->sourceModel())
+        return;
+    for (const QMetaObject::Connection& connection : m_sourceConnections)
+        disconnect(connection);
+    m_sourceConnections.clear();
+    dropRanks();
     m_members = dynamic_cast<const RosterMemberSource*>(sourceModel);
     m_source = m_members ? sourceModel : nullptr;
+    if (m_members) {
+        // Connected before the base class's own handlers, which sort with
+        // lessThan: a change of the table is known before they compare.
+        const auto drop = [this] { dropRanks(); };
+        m_sourceConnections
+            << connect(sourceModel, &QAbstractItemModel::dataChanged, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::rowsAboutToBeInserted, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::rowsInserted, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::rowsRemoved, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::rowsMoved, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::modelAboutToBeReset, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::modelReset, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::layoutChanged, this, drop);
+    }
     QSortFilterProxyModel::setSourceModel(sourceModel);
 }
 
@@ -86,19 +111,76 @@ bool RosterSortFilterProxyBase::lessThan(const QModelIndex& left, const QModelIn
     if (!table || left.model() != m_source || right.model() != m_source)
         return QSortFilterProxyModel::lessThan(left, right);
 
+    const int column = left.column();
+    const Ranks& ranks = m_ranks[rankSlot(ordering(column))];
+    if (ranks.column == column && !ranks.places.empty())
+        return ranks.places[std::size_t(left.row())] < ranks.places[std::size_t(right.row())];
+    // A whole sort compares every row many times over, a moved row only about
+    // log2 of the rows: past that, all rows are ranked once, and the ranks
+    // serve every later sort, search and filter until the table changes.
+    if (++m_comparisons > comparisonsBeforeRanking()) {
+        const Ranks& made = rankRows(*table, column);
+        return made.places[std::size_t(left.row())] < made.places[std::size_t(right.row())];
+    }
+    return rowLess(*table, left.row(), right.row(), ordering(column));
+}
+
+int RosterSortFilterProxyBase::comparisonsBeforeRanking() const
+{
+    int bits = 1;
+    for (int n = sourceModel()->rowCount(); n > 1; n /= 2)
+        ++bits;
+    return 4 * bits + 16;
+}
+
+int RosterSortFilterProxyBase::rankSlot(Ordering by) const
+{
+    // An order that reads the direction is ranked for each direction apart.
+    const bool byDirection = m_onlineFirst || m_localGroupFirst || by == Ordering::AwardCount;
+    return byDirection && !ascending() ? 1 : 0;
+}
+
+const RosterSortFilterProxyBase::Ranks&
+RosterSortFilterProxyBase::rankRows(const RosterMemberSource& table, int column) const
+{
+    const int n = sourceModel()->rowCount();
+    std::vector<int> rows(std::size_t(n), 0);
+    std::iota(rows.begin(), rows.end(), 0);
+    const Ordering by = ordering(column);
+    std::sort(rows.begin(), rows.end(), [&](int a, int b) { return rowLess(table, a, b, by); });
+    Ranks& ranks = m_ranks[rankSlot(by)];
+    ranks.places.assign(std::size_t(n), 0);
+    for (int place = 0; place < n; ++place)
+        ranks.places[std::size_t(rows[std::size_t(place)])] = place;
+    ranks.column = column;
+    return ranks;
+}
+
+void RosterSortFilterProxyBase::dropRanks() const
+{
+    for (Ranks& ranks : m_ranks) {
+        ranks.places.clear();
+        ranks.column = -1;
+    }
+    m_comparisons = 0;
+    ++m_generation;
+}
+
+bool RosterSortFilterProxyBase::rowLess(const RosterMemberSource& table, int leftRow,
+                                        int rightRow, Ordering by) const
+{
     // QSortFilterProxyModel asks lessThan(right, left) for a descending sort,
     // so a rule that answers by the direction holds in both directions.
     const bool asc = ascending();
-    const Roster::Person& l = table->personAt(left.row());
-    const Roster::Person& r = table->personAt(right.row());
-    const Ordering by = ordering(left.column());
+    const Roster::Person& l = table.personAt(leftRow);
+    const Roster::Person& r = table.personAt(rightRow);
     if (m_onlineFirst && by != Ordering::AwardCount && l.online != r.online)
         return asc ? l.online : !l.online;
     if (m_localGroupFirst && l.sameGroup != r.sameGroup)
         return asc ? l.sameGroup : !l.sameGroup;
 
     const auto byName = [&] {
-        const int n = table->nameKeyAt(left.row()).compare(table->nameKeyAt(right.row()));
+        const int n = table.nameKeyAt(leftRow).compare(table.nameKeyAt(rightRow));
         return n < 0 || (n == 0 && l.uid < r.uid);
     };
     switch (by) {

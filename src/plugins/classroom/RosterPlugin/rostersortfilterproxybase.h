@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <QVector>
+
+#include <vector>
 
 class RosterMemberSource;
 
@@ -65,20 +68,41 @@ protected:
 
     // Online members before offline ones in every ordering but the award
     // one, whatever the direction. On unless a proxy turns it off.
-    void setOnlineFirst(bool first) { m_onlineFirst = first; }
+    void setOnlineFirst(bool first)
+    {
+        m_onlineFirst = first;
+        dropRanks();
+    }
     // Members of the local user's group before those of other groups, after
     // the online rule.
-    void setLocalGroupFirst(bool first) { m_localGroupFirst = first; }
+    void setLocalGroupFirst(bool first)
+    {
+        m_localGroupFirst = first;
+        dropRanks();
+    }
     // The source's records, or nothing when it is no table of members.
     const RosterMemberSource* members() const { return m_source ? m_members : nullptr; }
     // The record of a proxy row, or nothing when the source is no table of
     // members.
     const Roster::Person* personAtRow(int row) const;
+    // Changes whenever the source's rows or records may have changed, so
+    // that what a proxy works out from them can be kept until then.
+    quint64 sourceGeneration() const { return m_generation; }
 
 private:
     RosterSortFilterProxyBase(const Ordering* orderings, int count, QObject* parent);
 
     bool ascending() const { return m_sortOrder == Qt::AscendingOrder; }
+    bool rowLess(const RosterMemberSource& table, int leftRow, int rightRow, Ordering by) const;
+    struct Ranks
+    {
+        int column = -1;
+        std::vector<int> places; // by source row
+    };
+    int comparisonsBeforeRanking() const;
+    int rankSlot(Ordering by) const;
+    const Ranks& rankRows(const RosterMemberSource& table, int column) const;
+    void dropRanks() const;
     Ordering ordering(int column) const
     {
         return column >= 0 && column < m_orderingCount ? m_orderings[column] : Ordering::Uid;
@@ -94,4 +118,11 @@ private:
     // The source as a table of members, valid while the source lives.
     QPointer<QAbstractItemModel> m_source;
     const RosterMemberSource* m_members = nullptr;
+    QVector<QMetaObject::Connection> m_sourceConnections;
+
+    // Every source row's place in a column's order while the table stays as
+    // it was: for an order that reads the direction, one per direction.
+    mutable Ranks m_ranks[2];
+    mutable int m_comparisons = 0; // since the table last changed
+    mutable quint64 m_generation = 0;
 };

@@ -98,6 +98,16 @@ RosterModelNew::RosterModelNew(QObject* parent) : QAbstractTableModel(parent) { 
 
 RosterModelNew::~RosterModelNew() = default;
 
+QModelIndex RosterModelNew::index(int row, int column, const QModelIndex& parent) const
+{
+    // A sort asks for two indexes per comparison: answered here without the
+    // virtual row and column counts of hasIndex().
+    if (parent.isValid() || row < 0 || column < 0 || row >= m_persons.size()
+        || column >= ColumnCount)
+        return {};
+    return createIndex(row, column);
+}
+
 int RosterModelNew::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_persons.size();

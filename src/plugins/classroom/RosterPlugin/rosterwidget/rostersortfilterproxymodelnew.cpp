@@ -69,6 +69,22 @@ Roster::Person RosterSortFilterProxyModelNew::personAt(int row) const
     return qvariant_cast<Roster::Person>(index(row, 0).data(PersonRole));
 }
 
+QChar RosterSortFilterProxyModelNew::keyAt(int row) const
+{
+    const RosterMemberSource* table = members();
+    if (!table)
+        return letterKey(personAt(row).latinName);
+    const int sourceRows = sourceModel()->rowCount();
+    if (m_keysGeneration != sourceGeneration() || int(m_keys.size()) != sourceRows) {
+        m_keys.resize(std::size_t(sourceRows));
+        for (int source = 0; source < sourceRows; ++source)
+            m_keys[std::size_t(source)] = letterKey(table->personAt(source).latinName);
+        m_keysGeneration = sourceGeneration();
+    }
+    const QModelIndex source = mapToSource(index(row, 0));
+    return source.isValid() ? m_keys[std::size_t(source.row())] : QChar();
+}
+
 QList<QChar> RosterSortFilterProxyModelNew::navigationLetters() const
 {
     std::vector<char16_t> letters;
@@ -76,8 +92,7 @@ QList<QChar> RosterSortFilterProxyModelNew::navigationLetters() const
     bool other = false;
     const int n = rowCount();
     for (int row = 0; row < n; ++row) {
-        const Roster::Person* stored = personAtRow(row);
-        const QChar key = letterKey(stored ? stored->latinName : personAt(row).latinName);
+        const QChar key = keyAt(row);
         if (key == kOtherKey)
             other = true;
         // Most rows repeat the letter of the row before them.
@@ -101,8 +116,7 @@ QModelIndex RosterSortFilterProxyModelNew::firstIndexForLetter(QChar key) const
         return {};
     const int n = rowCount();
     for (int row = 0; row < n; ++row) {
-        const Roster::Person* stored = personAtRow(row);
-        if (letterKey(stored ? stored->latinName : personAt(row).latinName) == key)
+        if (keyAt(row) == key)
             return index(row, 0);
     }
     return {};

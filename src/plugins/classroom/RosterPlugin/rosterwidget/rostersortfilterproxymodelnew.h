@@ -38,6 +38,11 @@ protected:
 
 private:
     Roster::Person personAt(int row) const;
+    // The letter index's key of a proxy row.
+    QChar keyAt(int row) const;
 
     int m_filterType = 0;
+    // The key of every source row, while the table stays as it was.
+    mutable std::vector<QChar> m_keys;
+    mutable quint64 m_keysGeneration = 0;
 };
