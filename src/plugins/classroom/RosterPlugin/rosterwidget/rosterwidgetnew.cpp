@@ -885,25 +885,23 @@ void RosterWidgetNew::updateShowEmptyWidget()
 
 void RosterWidgetNew::moreSettingStudent(QModelIndex index)
 {
-    if (!m_studentTable || !m_studentProxy || !m_moreSetting)
-        return;
-    const Person person = qvariant_cast<Person>(m_studentProxy->data(index, PersonRole));
-    m_moreSetting->setPersonId(person.uid);
-    updateMoreSettingStudent(person, true);
-    const QRect rect = m_studentTable->visualRect(index);
-    updateMoreSettingWidgetPos(m_studentTable->mapToGlobal(rect.topRight()), rect);
-    m_moreSetting->show();
+    openPopup(m_studentTable, index, false);
 }
 
 void RosterWidgetNew::moreSettingTeacher(QModelIndex index)
 {
-    if (!m_teacherTable || !m_teacherProxy || !m_moreSetting)
+    openPopup(m_teacherTable, index, true);
+}
+
+void RosterWidgetNew::openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher)
+{
+    if (!table || !table->model() || !m_moreSetting)
         return;
-    const Person person = qvariant_cast<Person>(m_teacherProxy->data(index, PersonRole));
+    const Person person = qvariant_cast<Person>(table->model()->data(index, PersonRole));
     m_moreSetting->setPersonId(person.uid);
-    updateMoreSettingTeacher(person, true);
-    const QRect rect = m_teacherTable->visualRect(index);
-    updateMoreSettingWidgetPos(m_teacherTable->mapToGlobal(rect.topRight()), rect);
+    setPopupPerson(person, true, teacher);
+    const QRect rect = table->visualRect(index);
+    updateMoreSettingWidgetPos(table->mapToGlobal(rect.topRight()), rect);
     m_moreSetting->show();
 }
 

@@ -135,6 +135,7 @@ private:
     void scheduleRefresh(int what);
     void scheduleListHeights();
     int reachableStudents() const;
+    void openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher);
     void setPopupPerson(const Person& person, bool forceUpdate, bool teacher);
     void popupMemberRemoved(quint64 uid);
     void forgetAvatars(const RosterModelNew* model);
