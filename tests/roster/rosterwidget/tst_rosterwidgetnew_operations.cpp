@@ -99,6 +99,7 @@ private slots:
     void heightsFollowReachableMembers();
     void emptyNotice_data();
     void emptyNotice();
+    void noticeLetsClicksThrough();
     void countsFollowReloads();
     void searchIsLiteral();
     void getPerson();
@@ -333,6 +334,26 @@ void tst_RosterWidgetNewOperations::emptyNotice()
     setUp(m_fixture);
     QCOMPARE(m_fixture.emptyResult()->isVisible(), notice);
     QCOMPARE(m_fixture.teacherLabel()->isVisible(), teacherLabel);
+}
+
+void tst_RosterWidgetNewOperations::noticeLetsClicksThrough()
+{
+    filled();
+    emit m_fixture.filter()->signalSelectChanged(OnlineStudents);
+    QTest::keyClicks(m_fixture.search(), QStringLiteral("cyd"));
+    QCoreApplication::processEvents();
+    QVERIFY(m_fixture.emptyResult()->isVisible());
+    // Every student filter button can still be pressed where it shows, also
+    // where the notice lies over it.
+    QWidget* page = m_fixture.child<QWidget>("rosterPage");
+    int covered = 0;
+    for (QToolButton* button : m_fixture.filter()->findChildren<QToolButton*>()) {
+        const QRect area(button->mapTo(page, QPoint(0, 0)), button->size());
+        covered += area.intersects(m_fixture.emptyResult()->geometry());
+        for (const QPoint& p : {area.center(), area.bottomLeft() + QPoint(area.width() / 2, -2)})
+            QCOMPARE(page->childAt(p), static_cast<QWidget*>(button));
+    }
+    QVERIFY(covered > 0);
 }
 
 void tst_RosterWidgetNewOperations::countsFollowReloads()

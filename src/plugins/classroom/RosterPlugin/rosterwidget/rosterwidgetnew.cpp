@@ -382,6 +382,9 @@ void RosterWidgetNew::buildEmptyResult()
     m_emptyResult = new QWidget(m_rosterPage);
     m_emptyResult->setObjectName(QStringLiteral("emptyResult"));
     m_emptyResult->setStyleSheet(QStringLiteral("QWidget{background:transparent;}"));
+    // It lies over the student filter: the filter that hid everyone must
+    // still be clickable.
+    m_emptyResult->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int w = int(width() - 48 * s - 48);
     const int h = int(77 * s);
     m_emptyResult->setGeometry(width() / 2 - w / 2, height() / 2 - h / 2, w, h);
