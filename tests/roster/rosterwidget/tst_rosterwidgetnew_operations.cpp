@@ -634,23 +634,28 @@ void tst_RosterWidgetNewOperations::popupChoices()
 void tst_RosterWidgetNewOperations::popupPlacement_data()
 {
     QTest::addColumn<QPoint>("corner"); // the clicked cell's top-right, global
+    QTest::addColumn<int>("cellWidth");
     QTest::addColumn<QString>("where");
 
-    QTest::newRow("room on the right and below") << QPoint(100, 100) << "beside";
-    QTest::newRow("past the right edge: left of the cell") << QPoint(700, 100) << "left";
-    QTest::newRow("past the bottom: 24 above the last row") << QPoint(100, 560) << "up";
-    QTest::newRow("near the top-left corner: inside the screen") << QPoint(10, 10) << "corner";
+    QTest::newRow("room on the right and below") << QPoint(100, 100) << 98 << "beside";
+    QTest::newRow("past the right edge: left of the cell") << QPoint(700, 100) << 98 << "left";
+    QTest::newRow("past the bottom: 24 above the last row") << QPoint(100, 560) << 98 << "up";
+    QTest::newRow("near the top-left corner: inside the screen") << QPoint(10, 10) << 98
+                                                                << "corner";
+    QTest::newRow("left of a wide cell would leave the screen: at its left edge")
+        << QPoint(700, 100) << 650 << "left edge";
 }
 
 void tst_RosterWidgetNewOperations::popupPlacement()
 {
     QFETCH(QPoint, corner);
+    QFETCH(int, cellWidth);
     QFETCH(QString, where);
     RosterWidgetNew* w = filled();
     openPopup(kAnn);
     MoreSettingWidget* popup = m_fixture.popup();
     const QRect screen = w->screen()->geometry();
-    const QRect cell(0, 0, 98, 72);
+    const QRect cell(0, 0, cellWidth, 72);
 
     QVERIFY(QMetaObject::invokeMethod(w, "updateMoreSettingWidgetPos", Q_ARG(QPoint, corner),
                                       Q_ARG(QRect, cell)));
@@ -662,6 +667,8 @@ void tst_RosterWidgetNewOperations::popupPlacement()
         expected.setY(screen.bottom() - popup->height() - 24);
     else if (where == "corner")
         expected = screen.topLeft();
+    else if (where == "left edge")
+        expected.setX(screen.left());
     QCOMPARE(popup->pos(), expected);
     QVERIFY(screen.contains(popup->geometry().topLeft()));
 }
