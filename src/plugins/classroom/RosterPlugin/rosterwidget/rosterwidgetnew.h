@@ -1,0 +1,184 @@
+#pragma once
+
+#include "rosterdatarole.h"
+#include "rosternewtypes.h"
+#include "rosterperson.h"
+#include "rosterwidgetbase.h"
+
+#include <QModelIndex>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class AnimationStackedWidget;
+class AvatarPixmapCache;
+class MoreSettingWidget;
+class NavigationBar;
+class QLabel;
+class QMoveHandler;
+class QPushButton;
+class QScrollArea;
+class RosterHeaderViewNew;
+class RosterItemDelegateNew;
+class RosterModelNew;
+class RosterSearchEditNew;
+class RosterSortFilterProxyModelNew;
+class RosterTableViewNew;
+class StageSettingWidget;
+class StudentSelectWidget;
+
+// The controller roster's window: teachers and students in two tables under
+// one header, with search, student filter, letter index, per-member pop-up
+// and the stage-settings page. Its controller alone fills it and listens to it.
+class RosterWidgetNew final : public RosterWidgetBase
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(RosterWidgetNew)
+public:
+    using Person = Roster::Person;
+
+    RosterWidgetNew(double scale, bool isTeacherLike, bool showNavigation, QWidget* parent);
+    ~RosterWidgetNew() override;
+
+    void initStudents(QVector<Person> persons);
+    void initTeachers(QVector<Person> persons);
+    void clear();
+    void addStudent(Person person);
+    void removeStudent(quint64 uid);
+    void addTeacher(Person person);
+    void removeTeacher(quint64 uid);
+    void updateStudent(Person person, PersonDataRole role);
+    void updateTeacher(Person person, PersonDataRole role);
+    Person getPerson(quint64 uid) const;
+    void setLocalUserId(quint64 uid);
+    std::vector<quint64> reSort();
+
+    void enableStudentUpStage(bool enable);
+    void enableTeacherUpStage(bool enable);
+    void enableAward(bool enable);
+    void setKickoutEnabled(bool enabled);
+    void setPrivateChatEnabled(bool enabled);
+    void setPrivateChatDisabledTip(QString tip);
+    void setGroupToolVisible(bool visible);
+    void setRandomToolVisible(bool visible);
+
+    // Passed on to the stage-settings page.
+    void setCarouselEnabled(bool enabled);
+    void setCarouselOn(bool on);
+    void setHandupStage(bool on);
+    void setCarouselState(bool on, bool cameraOnly, bool sequence, int seconds);
+    bool isCarouselOn() const;
+    bool isCameraOnly() const;
+    bool isSequence() const;
+    int carouselInterval() const;
+    // Whether the user moved the interval since the last setCarouselState.
+    bool isIntervalChangedByUser() const;
+    void setAssistantPermissionVisible(bool visible);
+    void setRestrictAssistantPermission(bool restrict);
+
+    // The pop-up's device badges: the first device's icon, then the second's.
+    static QStringList deviceIconPaths(int device, int secondDevice);
+
+signals:
+    void groupTool();
+    void randomTool();
+    void stageChanged(qulonglong uid, bool up);
+    void authChanged(qulonglong uid, bool on);
+    void awardChanged(qulonglong uid, bool increase);
+    void micChanged(qulonglong uid);
+    void chatChanged(qulonglong uid);
+    void startPrivateChat(qulonglong uid);
+    void kickout(qulonglong uid);
+    void CarouselStateChange(int operationType);
+    void handupStage(bool autoStage);
+    void dragPerson(qulonglong uid);
+    void trackSignal(QString name);
+    void restrictAssistantPermissionChanged(bool restrict);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void sortChanged();
+    void setShowFilterType(int type);
+    void jumpTo(QString str);
+    void updateNavigationCurrent(int value);
+    void moreSettingTeacher(QModelIndex index);
+    void moreSettingStudent(QModelIndex index);
+    void updateMoreSettingStudent(Person person, bool forceUpdate = false);
+    void updateMoreSettingTeacher(Person person, bool forceUpdate = false);
+    void updateMoreSettingWidgetPos(QPoint globalPos, QRect clickItemRect);
+    void clickItemonMoreSetting(qulonglong personID, MoreSettingType type);
+    void updateShowEmptyWidget();
+
+private:
+    void buildTables();
+    void buildTitleBar(double listWidth);
+    void buildList(double listWidth);
+    void buildBottomBar();
+    void buildEmptyResult();
+    void connectTables();
+
+    void updateNavigationBar();
+    void scheduleNavigationBar();
+    void placeNavigationBar();
+    QPushButton* makeBottomButton(QString text);
+    void updateStudentCounts();
+    void updateListHeights();
+    // What a list change refreshes once the event loop turns.
+    enum Refresh { RefreshHeights = 1, RefreshCounts = 2, RefreshLetters = 4 };
+    void scheduleRefresh(int what);
+    void scheduleListHeights();
+    int reachableStudents() const;
+    void openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher);
+    void setPopupPerson(const Person& person, bool forceUpdate, bool teacher);
+    void popupMemberRemoved(quint64 uid);
+    void forgetAvatars(const RosterModelNew* model);
+    QPixmap avatarPixmap(const Person& person) const;
+
+    double m_scale;
+    std::unique_ptr<AvatarPixmapCache> m_avatars;
+    QPointer<RosterHeaderViewNew> m_header;
+    QPointer<RosterModelNew> m_teacherModel;
+    QPointer<RosterModelNew> m_studentModel;
+    QPointer<RosterTableViewNew> m_teacherTable;
+    QPointer<RosterTableViewNew> m_studentTable;
+    QPointer<RosterItemDelegateNew> m_teacherDelegate;
+    QPointer<RosterItemDelegateNew> m_studentDelegate;
+    QPointer<RosterSortFilterProxyModelNew> m_studentProxy;
+    QPointer<RosterSortFilterProxyModelNew> m_teacherProxy;
+    QPointer<RosterSearchEditNew> m_searchEdit;
+    QPointer<StudentSelectWidget> m_studentFilter;
+    QPointer<QWidget> m_titleBar;
+    QPointer<QWidget> m_bottomBar;
+    QPointer<QScrollArea> m_scrollArea;
+    QPointer<QWidget> m_listContent;
+    QPointer<QPushButton> m_settingsButton;
+    QPointer<QPushButton> m_groupButton;
+    QPointer<QPushButton> m_randomButton;
+    bool m_kickoutEnabled = false;
+    QMoveHandler* m_moveHandler = nullptr;
+    QPointer<NavigationBar> m_navigationBar;
+    bool m_navigationVisible = true;
+    QPointer<MoreSettingWidget> m_moreSetting;
+    QPointer<AnimationStackedWidget> m_pageStack;
+    QPointer<StageSettingWidget> m_stageSetting;
+    QPointer<QLabel> m_teacherLabel;
+    QPointer<QWidget> m_emptyResult;
+    bool m_isTeacherLike;
+    bool m_privateChatEnabled = true;
+    QString m_privateChatDisabledTip;
+    int m_showFilterType = AllStudents;
+
+    QPointer<QWidget> m_rosterPage;
+    int m_pendingRefresh = 0;
+    bool m_refreshQueued = false;
+    // The member whose pop-up waits for the event loop to tell a leave from
+    // an online change (a remove, then an add); 0 when none.
+    quint64 m_popupLeaving = 0;
+};
