@@ -1,21 +1,31 @@
 // The classic roster window driven through the client stand-in: a full reload
-// of the class, joins, whole-class changes, a search keystroke and a sort,
-// each beside a baseline measured in the same run. The controller roster's
-// reload, change and join follow, beside the classic window's figures.
+// of the class, joins, whole-class changes, a search keystroke, a sort and one
+// change signal to its repainted row; and the controller's roster window
+// filled, searched, filtered, jumped and joined the way its controller and its
+// user do; and the controller roster's reload, change and join, beside the
+// classic window's figures. Each beside a baseline measured in the same run.
 
 #include "benchstudents.h"
 #include "clientsim.h"
 #include "convertrolebase.h"
 #include "model.h"
 #include "ratioreporter.h"
+#include "navigationbar.h"
 #include "rostercontrol.h"
 #include "rosterwidget.h"
+#include "rosterwidgetnew.h"
+#include "rostersearcheditnew.h"
+#include "studentselectwidget.h"
 #include "simclassroomwindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTranslator>
 
@@ -26,6 +36,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <random>
 #include <vector>
 
 namespace {
@@ -303,6 +314,269 @@ void changeBaseline(benchmark::State& state)
     }
 }
 
+// ---- The controller's roster window ---------------------------------------
+
+constexpr int kBurst = 1000;
+const QString kKeystroke = QStringLiteral("k");
+const QString kLetters = QStringLiteral("ABDEFGHIJKLMNOPRSTUVWYZ");
+
+// The class as the controller hands it to its window: varied names, their
+// latin forms for the letter index.
+QVector<Roster::Person> controllerStudents(int count)
+{
+    QVector<Roster::Person> all = students(count);
+    std::mt19937 random(count);
+    for (Roster::Person& p : all) {
+        p.name = randomName(random);
+        p.latinName = p.name;
+    }
+    return all;
+}
+
+// Students who join, with odd ids between the class's even ones.
+QVector<Roster::Person> joiners(int count, int joining)
+{
+    QVector<Roster::Person> all = controllerStudents(joining);
+    for (int i = 0; i < joining; ++i)
+        all[i].uid = quint64(2 * (i % count) + 1);
+    return all;
+}
+
+class ShownControllerRoster
+{
+public:
+    explicit ShownControllerRoster(int count) : m_students(controllerStudents(count))
+    {
+        shownRoster().reset(); // the classic window of this size is done with
+        ClientSim::reset();
+        m_classroom = std::make_unique<SimClassroomWindow>();
+        m_window = new RosterWidgetNew(1.0, true, true, m_classroom.get());
+        m_window->show();
+        fill();
+    }
+    ~ShownControllerRoster()
+    {
+        m_classroom.reset(); // and the window with it
+        ClientSim::reset();
+    }
+
+    void fill()
+    {
+        Roster::Person teacher;
+        teacher.uid = 1;
+        teacher.identity = 0;
+        teacher.online = true;
+        teacher.name = teacher.latinName = QStringLiteral("Teacher");
+        m_window->initTeachers({teacher});
+        m_window->initStudents(m_students);
+        QCoreApplication::processEvents();
+    }
+
+    RosterWidgetNew* window() const { return m_window; }
+    template<class T>
+    T* child() const
+    {
+        return m_window->findChild<T*>();
+    }
+
+private:
+    QVector<Roster::Person> m_students;
+    std::unique_ptr<SimClassroomWindow> m_classroom;
+    RosterWidgetNew* m_window = nullptr;
+};
+
+// A plain table of the same students under a plain sorting proxy, shown as
+// large as the window's list.
+class ShownPlainTable
+{
+public:
+    explicit ShownPlainTable(int count) : m_students(controllerStudents(count))
+    {
+        m_proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        m_proxy.setSortLocaleAware(true);
+        m_view.setModel(&m_proxy);
+        m_view.setSortingEnabled(true);
+        m_view.sortByColumn(0, Qt::AscendingOrder);
+        m_view.resize(884, 483);
+        m_view.show();
+        fill();
+    }
+
+    void fill()
+    {
+        auto model = std::make_unique<QStandardItemModel>(0, 5);
+        for (const Roster::Person& p : m_students)
+            model->appendRow(row(p));
+        m_proxy.setSourceModel(model.get());
+        m_model = std::move(model);
+        QCoreApplication::processEvents();
+    }
+
+    static QList<QStandardItem*> row(const Roster::Person& p)
+    {
+        auto* name = new QStandardItem(p.name);
+        name->setData(p.online ? QStringLiteral("online") : QStringLiteral("offline"),
+                      Qt::UserRole);
+        return {name, new QStandardItem(QString::number(p.awardCount)),
+                new QStandardItem(QString::number(p.stageCount)),
+                new QStandardItem(p.authorized ? QStringLiteral("yes") : QString()),
+                new QStandardItem()};
+    }
+
+    QStandardItemModel* model() const { return m_model.get(); }
+    QSortFilterProxyModel* proxy() { return &m_proxy; }
+    QTableView* view() { return &m_view; }
+
+private:
+    QVector<Roster::Person> m_students;
+    std::unique_ptr<QStandardItemModel> m_model;
+    QSortFilterProxyModel m_proxy;
+    QTableView m_view;
+};
+
+// Both lists filled by the controller, until they are laid out and painted.
+void newFillOurs(benchmark::State& state)
+{
+    ShownControllerRoster roster(int(state.range(0)));
+    for (auto _ : state)
+        roster.fill();
+}
+
+void newFillBaseline(benchmark::State& state)
+{
+    ShownPlainTable table(int(state.range(0)));
+    for (auto _ : state)
+        table.fill();
+}
+
+// One letter typed into the empty search field, until repainted.
+void newKeystrokeOurs(benchmark::State& state)
+{
+    ShownControllerRoster roster(int(state.range(0)));
+    auto* search = roster.child<RosterSearchEditNew>();
+    for (auto _ : state) {
+        search->setText(kKeystroke);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        search->setText(QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void newKeystrokeBaseline(benchmark::State& state)
+{
+    ShownPlainTable table(int(state.range(0)));
+    for (auto _ : state) {
+        table.proxy()->setFilterFixedString(kKeystroke);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        table.proxy()->setFilterFixedString(QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The online students chosen in the student filter, until repainted; the
+// baseline filters an online column.
+void newFilterOurs(benchmark::State& state)
+{
+    ShownControllerRoster roster(int(state.range(0)));
+    auto* filter = roster.child<StudentSelectWidget>();
+    for (auto _ : state) {
+        emit filter->signalSelectChanged(OnlineStudents);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        emit filter->signalSelectChanged(AllStudents);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void newFilterBaseline(benchmark::State& state)
+{
+    ShownPlainTable table(int(state.range(0)));
+    table.proxy()->setFilterRole(Qt::UserRole);
+    for (auto _ : state) {
+        table.proxy()->setFilterFixedString(QStringLiteral("online"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        table.proxy()->setFilterFixedString(QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// A letter of the index pressed, until the list has scrolled there; the
+// baseline looks the first such name up and scrolls to it.
+void newJumpOurs(benchmark::State& state)
+{
+    ShownControllerRoster roster(int(state.range(0)));
+    auto* letters = roster.child<NavigationBar>();
+    int next = 0;
+    for (auto _ : state) {
+        emit letters->selectType(QString(kLetters.at(next++ % kLetters.size())));
+        QCoreApplication::processEvents();
+    }
+}
+
+void newJumpBaseline(benchmark::State& state)
+{
+    ShownPlainTable table(int(state.range(0)));
+    QSortFilterProxyModel* proxy = table.proxy();
+    int next = 0;
+    for (auto _ : state) {
+        const QChar letter = kLetters.at(next++ % kLetters.size());
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            const QModelIndex index = proxy->index(row, 0);
+            if (index.data().toString().startsWith(letter)) {
+                table.view()->scrollTo(index, QAbstractItemView::PositionAtTop);
+                break;
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+// A burst of students joining one by one before the event loop turns, until
+// repainted; they leave again untimed.
+template<int Joining>
+void newBurstOurs(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    ShownControllerRoster roster(count);
+    const QVector<Roster::Person> joining = joiners(count, Joining);
+    for (auto _ : state) {
+        for (const Roster::Person& p : joining)
+            roster.window()->addStudent(p);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        for (const Roster::Person& p : joining)
+            roster.window()->removeStudent(p.uid);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+template<int Joining>
+void newBurstBaseline(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    ShownPlainTable table(count);
+    const QVector<Roster::Person> joining = joiners(count, Joining);
+    for (auto _ : state) {
+        for (const Roster::Person& p : joining)
+            table.model()->appendRow(ShownPlainTable::row(p));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        table.model()->removeRows(count, Joining);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// ---- The controller roster ------------------------------------------------
+
 // The controller roster shown over a class of `count` students.
 class ShownController
 {
@@ -449,6 +723,20 @@ int main(int argc, char** argv)
                 add("burst/baseline", burstBaseline, burst, size);
             }
         }
+        if (size < kLarge) {
+            add("newFill/ours", newFillOurs, size, size);
+            add("newFill/baseline", newFillBaseline, size, size);
+            add("newKeystroke/ours", newKeystrokeOurs, size, size);
+            add("newKeystroke/baseline", newKeystrokeBaseline, size, size);
+            add("newFilter/ours", newFilterOurs, size, size);
+            add("newFilter/baseline", newFilterBaseline, size, size);
+            add("newJump/ours", newJumpOurs, size, size);
+            add("newJump/baseline", newJumpBaseline, size, size);
+            add("newBurst/ours", newBurstOurs<kBurst>, size, size);
+            add("newBurst/baseline", newBurstBaseline<kBurst>, size, size);
+            add("newBurst100/ours", newBurstOurs<kBurst / 10>, size, size);
+            add("newBurst100/baseline", newBurstBaseline<kBurst / 10>, size, size);
+        }
     }
 
     // The controller beside the classic window, after all of it.
@@ -488,6 +776,20 @@ int main(int argc, char** argv)
                                                     .arg(aim.second))
                                    : "");
         }
+        const double small = ours("change", kSizes[0]);
+        if (small > 0) {
+            std::printf("one change at %d students costs %.2fx what it costs at %d (aim: flat, "
+                        "about 1x)\n",
+                        mid, ours("change", mid) / small, kSizes[0]);
+        }
+        std::printf("\ncontroller window at %d students, in frames of 60 Hz (aim: each within "
+                    "one, the fill within two):\n",
+                    kSizes[1]);
+        for (const char* operation :
+             {"newFill", "newKeystroke", "newFilter", "newJump", "newBurst"}) {
+            std::printf("  %-14s %6.2f\n", operation,
+                        figures.time(operation, kSizes[1], "ours") / 1000 / kFrameMs);
+        }
         std::printf("controller: full reload of %d students: %.1f frames of 60 Hz (aim: two)\n",
                     mid, ours("controller reload", mid) / 1000 / kFrameMs);
         std::printf("controller: one join at %d costs %.3fx its full reload (aim: at most 0.1x)\n",
@@ -495,11 +797,11 @@ int main(int argc, char** argv)
         std::printf("controller: one change at %d costs %.2fx what it costs at %d (aim: flat)\n",
                     mid, ratio(ours("controller change", mid), ours("controller change", kSizes[0])),
                     kSizes[0]);
-        const double small = ours("change", kSizes[0]);
-        if (small > 0) {
-            std::printf("one change at %d students costs %.2fx what it costs at %d (aim: flat, "
-                        "about 1x)\n",
-                        mid, ours("change", mid) / small, kSizes[0]);
+        const double hundred = figures.time("newBurst100", kSizes[1], "ours");
+        if (hundred > 0) {
+            std::printf("a burst of %d joins costs %.1fx one of %d (aim: linear, about 10x)\n",
+                        kBurst, figures.time("newBurst", kSizes[1], "ours") / hundred,
+                        kBurst / 10);
         }
     });
     for (const char* operation : {"join", "silence", "keystroke", "sort"})

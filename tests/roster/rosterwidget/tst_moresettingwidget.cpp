@@ -193,17 +193,22 @@ void tst_MoreSettingWidget::height_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QList<bool>>("itemsShown");
     QTest::addColumn<bool>("kickoutShown");
+    QTest::addColumn<bool>("shownBefore");
 
     const QList<bool> all{true, true, true, true};
-    QTest::newRow("everything, scale 1") << 1.0 << all << true;
-    QTest::newRow("everything, scale 0.75") << 0.75 << all << true;
-    QTest::newRow("everything, scale 1.5") << 1.5 << all << true;
+    QTest::newRow("everything, scale 1") << 1.0 << all << true << true;
+    QTest::newRow("everything, scale 0.75") << 0.75 << all << true << true;
+    QTest::newRow("everything, scale 1.5") << 1.5 << all << true << true;
     QTest::newRow("a co-teacher: no chat ban, no removal")
-        << 1.0 << QList<bool>{true, true, true, false} << false;
+        << 1.0 << QList<bool>{true, true, true, false} << false << true;
     QTest::newRow("only the camera, scale 0.75")
-        << 0.75 << QList<bool>{false, true, false, false} << true;
+        << 0.75 << QList<bool>{false, true, false, false} << true << true;
     QTest::newRow("nothing but the header") << 1.5 << QList<bool>{false, false, false, false}
-                                            << false;
+                                            << false << true;
+    // The window places the pop-up before its very first show.
+    QTest::newRow("first show: everything") << 1.0 << all << true << false;
+    QTest::newRow("first show: a co-teacher, scale 1.5")
+        << 1.5 << QList<bool>{true, true, true, false} << false << false;
 }
 
 void tst_MoreSettingWidget::height()
@@ -211,12 +216,15 @@ void tst_MoreSettingWidget::height()
     QFETCH(double, scale);
     QFETCH(QList<bool>, itemsShown);
     QFETCH(bool, kickoutShown);
+    QFETCH(bool, shownBefore);
 
     MoreSettingWidget popup(scale, nullptr);
-    // Shown once with everything, then refilled, as the window reuses it.
-    popup.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&popup));
-    popup.hide();
+    if (shownBefore) {
+        // Shown once with everything, then refilled, as the window reuses it.
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        popup.hide();
+    }
 
     // Every setter leaves the height right.
     int expected = int(96 * scale) + int(44 * scale) + 4 * int(46 * scale) + int(55 * scale + 1);

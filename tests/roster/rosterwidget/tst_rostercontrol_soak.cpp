@@ -473,6 +473,10 @@ QString tst_RosterControlSoak::step()
 
 QString tst_RosterControlSoak::mismatch()
 {
+    // The counts and the letters follow once per turn, and a refresh may ask
+    // for another.
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
     const RosterWindowNewFixture& window = m_fixture.window();
     QString twice;
     const std::map<quint64, Person> teachers = recordsOf(*window.teacherModel(), &twice);
@@ -512,7 +516,6 @@ QString tst_RosterControlSoak::mismatch()
             .arg(online)
             .arg(students.size());
     if (NavigationBar* bar = window.navigation()) {
-        QCoreApplication::processEvents(); // the letters follow once per turn
         QStringList letters;
         for (const QChar letter : window.studentProxy()->navigationLetters())
             letters << QString(letter);

@@ -450,6 +450,7 @@ void tst_RosterTableViewNew::columnWidths()
     QFETCH(int, rowHeight);
 
     RosterModelNew model;
+    QAbstractItemModelTester modelTester(&model, kFatal);
     model.init({student(7), student(8)});
     RosterSortFilterProxyModelNew proxy;
     proxy.setSourceModel(&model);
@@ -476,8 +477,10 @@ void tst_RosterTableViewNew::columnWidthsIgnoreSectionsTheModelLacks()
     QCOMPARE(view.width(), 536);
 
     RosterModelNew model;
+    QAbstractItemModelTester modelTester(&model, kFatal);
     RosterSortFilterProxyModelNew proxy;
     proxy.setSourceModel(&model);
+    QAbstractItemModelTester proxyTester(&proxy, kFatal);
     view.setModel(&proxy);
     view.setColumnWidths({438, 98, 98, 98, 98, 98, 98});
     QCOMPARE(view.horizontalHeader()->count(), 5);

@@ -99,6 +99,7 @@ private slots:
     void heightsFollowReachableMembers();
     void emptyNotice_data();
     void emptyNotice();
+    void noticeLetsClicksThrough();
     void countsFollowReloads();
     void searchIsLiteral();
     void getPerson();
@@ -261,6 +262,9 @@ void tst_RosterWidgetNewOperations::heightsFollowReachableMembers()
     w->addStudent(F::student(14, QStringLiteral("Dan")));
     w->removeStudent(kBob);
     w->addTeacher(F::teacher(3, QStringLiteral("Ivy"), 1));
+    // A burst of joins and leaves resizes the tables once, before the paint.
+    QCOMPARE(m_fixture.students()->height(), 3 * row);
+    QCoreApplication::processEvents();
     QCOMPARE(m_fixture.students()->height(), 4 * row);
     QCOMPARE(m_fixture.teachers()->height(), 3 * row);
 
@@ -273,6 +277,7 @@ void tst_RosterWidgetNewOperations::heightsFollowReachableMembers()
     emit m_fixture.filter()->signalSelectChanged(OfflineStudents);
     QCOMPARE(m_fixture.students()->height(), 1 * row);
     w->updateStudent(F::offline(F::student(kAnn, QStringLiteral("Ann"))), PersonOnline);
+    QCoreApplication::processEvents();
     QCOMPARE(m_fixture.studentProxy()->rowCount(), 2);
     QCOMPARE(m_fixture.students()->height(), 2 * row);
 
@@ -331,6 +336,26 @@ void tst_RosterWidgetNewOperations::emptyNotice()
     QCOMPARE(m_fixture.teacherLabel()->isVisible(), teacherLabel);
 }
 
+void tst_RosterWidgetNewOperations::noticeLetsClicksThrough()
+{
+    filled();
+    emit m_fixture.filter()->signalSelectChanged(OnlineStudents);
+    QTest::keyClicks(m_fixture.search(), QStringLiteral("cyd"));
+    QCoreApplication::processEvents();
+    QVERIFY(m_fixture.emptyResult()->isVisible());
+    // Every student filter button can still be pressed where it shows, also
+    // where the notice lies over it.
+    QWidget* page = m_fixture.child<QWidget>("rosterPage");
+    int covered = 0;
+    for (QToolButton* button : m_fixture.filter()->findChildren<QToolButton*>()) {
+        const QRect area(button->mapTo(page, QPoint(0, 0)), button->size());
+        covered += area.intersects(m_fixture.emptyResult()->geometry());
+        for (const QPoint& p : {area.center(), area.bottomLeft() + QPoint(area.width() / 2, -2)})
+            QCOMPARE(page->childAt(p), static_cast<QWidget*>(button));
+    }
+    QVERIFY(covered > 0);
+}
+
 void tst_RosterWidgetNewOperations::countsFollowReloads()
 {
     RosterWidgetNew* w = filled();
@@ -343,10 +368,16 @@ void tst_RosterWidgetNewOperations::countsFollowReloads()
         return texts;
     };
     QCOMPARE(counts(), (QStringList {"3", "2", "1"}));
+    // Joins and changes are counted once the event loop turns.
     w->addStudent(F::offline(F::student(13, QStringLiteral("Dee"))));
+    QCoreApplication::processEvents();
     QCOMPARE(counts(), (QStringList {"4", "2", "2"}));
     w->updateStudent(F::student(13, QStringLiteral("Dee")), PersonOnline);
-    QCOMPARE(counts(), (QStringList {"4", "3", "1"}));
+    w->removeStudent(kAnn);
+    QCOMPARE(counts(), (QStringList {"4", "2", "2"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(counts(), (QStringList {"3", "2", "1"}));
+    w->initStudents(students());
     w->clear();
     QCOMPARE(counts(), (QStringList {"0", "0", "0"}));
     w->initStudents(students());
@@ -603,23 +634,28 @@ void tst_RosterWidgetNewOperations::popupChoices()
 void tst_RosterWidgetNewOperations::popupPlacement_data()
 {
     QTest::addColumn<QPoint>("corner"); // the clicked cell's top-right, global
+    QTest::addColumn<int>("cellWidth");
     QTest::addColumn<QString>("where");
 
-    QTest::newRow("room on the right and below") << QPoint(100, 100) << "beside";
-    QTest::newRow("past the right edge: left of the cell") << QPoint(700, 100) << "left";
-    QTest::newRow("past the bottom: 24 above the last row") << QPoint(100, 560) << "up";
-    QTest::newRow("near the top-left corner: inside the screen") << QPoint(10, 10) << "corner";
+    QTest::newRow("room on the right and below") << QPoint(100, 100) << 98 << "beside";
+    QTest::newRow("past the right edge: left of the cell") << QPoint(700, 100) << 98 << "left";
+    QTest::newRow("past the bottom: 24 above the last row") << QPoint(100, 560) << 98 << "up";
+    QTest::newRow("near the top-left corner: inside the screen") << QPoint(10, 10) << 98
+                                                                << "corner";
+    QTest::newRow("left of a wide cell would leave the screen: at its left edge")
+        << QPoint(700, 100) << 650 << "left edge";
 }
 
 void tst_RosterWidgetNewOperations::popupPlacement()
 {
     QFETCH(QPoint, corner);
+    QFETCH(int, cellWidth);
     QFETCH(QString, where);
     RosterWidgetNew* w = filled();
     openPopup(kAnn);
     MoreSettingWidget* popup = m_fixture.popup();
     const QRect screen = w->screen()->geometry();
-    const QRect cell(0, 0, 98, 72);
+    const QRect cell(0, 0, cellWidth, 72);
 
     QVERIFY(QMetaObject::invokeMethod(w, "updateMoreSettingWidgetPos", Q_ARG(QPoint, corner),
                                       Q_ARG(QRect, cell)));
@@ -631,6 +667,8 @@ void tst_RosterWidgetNewOperations::popupPlacement()
         expected.setY(screen.bottom() - popup->height() - 24);
     else if (where == "corner")
         expected = screen.topLeft();
+    else if (where == "left edge")
+        expected.setX(screen.left());
     QCOMPARE(popup->pos(), expected);
     QVERIFY(screen.contains(popup->geometry().topLeft()));
 }
@@ -642,11 +680,16 @@ void tst_RosterWidgetNewOperations::popupFollowsItsMember()
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popup->personId(), kAnn);
 
-    // An online change is a leave and a join in one go: the pop-up stays.
+    // An online change is a leave and a join in one go: the pop-up stays,
+    // and shows him as he comes back.
+    QCOMPARE(popupState(popup), QStringLiteral("v-- vdc v-- v--"));
+    Person back = F::offline(F::student(kAnn, QStringLiteral("Ann")));
+    back.muted = true;
     w->removeStudent(kAnn);
-    w->addStudent(F::offline(F::student(kAnn, QStringLiteral("Ann"))));
+    w->addStudent(back);
     QCoreApplication::processEvents();
     QVERIFY(popup->isVisible());
+    QCOMPARE(popupState(popup), QStringLiteral("v-c vdc v-- v--"));
 
     // Who really leaves takes his pop-up along.
     w->removeStudent(kAnn);

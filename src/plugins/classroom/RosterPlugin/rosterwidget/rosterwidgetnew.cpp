@@ -237,6 +237,10 @@ void RosterWidgetNew::buildTables()
         m_header->setSectionResizeMode(i, QHeaderView::Fixed);
         m_header->resizeSection(i, widths.at(i));
     }
+    // The tables are as tall as their rows and never scroll themselves: per
+    // item, every resize would walk all the rows to find the last screenful.
+    for (RosterTableViewNew* table : {m_studentTable.data(), m_teacherTable.data()})
+        table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_teacherProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     m_teacherProxy->setSourceModel(m_teacherModel);
     m_teacherTable->setModel(m_teacherProxy);
@@ -378,6 +382,9 @@ void RosterWidgetNew::buildEmptyResult()
     m_emptyResult = new QWidget(m_rosterPage);
     m_emptyResult->setObjectName(QStringLiteral("emptyResult"));
     m_emptyResult->setStyleSheet(QStringLiteral("QWidget{background:transparent;}"));
+    // It lies over the student filter: the filter that hid everyone must
+    // still be clickable.
+    m_emptyResult->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int w = int(width() - 48 * s - 48);
     const int h = int(77 * s);
     m_emptyResult->setGeometry(width() / 2 - w / 2, height() / 2 - h / 2, w, h);
@@ -426,13 +433,13 @@ void RosterWidgetNew::connectTables()
     // the search hides for now.
     for (RosterModelNew* model : {m_studentModel.data(), m_teacherModel.data()}) {
         connect(model, &QAbstractItemModel::rowsInserted, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
         connect(model, &QAbstractItemModel::rowsRemoved, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
         connect(model, &QAbstractItemModel::modelReset, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
         connect(model, &QAbstractItemModel::layoutChanged, this,
-                &RosterWidgetNew::updateListHeights);
+                &RosterWidgetNew::scheduleListHeights);
     }
 
     connect(m_teacherDelegate, &RosterItemDelegateNew::dragPerson, this,
@@ -504,8 +511,7 @@ void RosterWidgetNew::addStudent(Person person)
     // One who comes back may bring another avatar than the one rendered.
     m_avatars->remove(person.uid);
     m_studentModel->addPerson(person);
-    updateStudentCounts();
-    updateListHeights();
+    scheduleRefresh(RefreshCounts);
     scheduleNavigationBar();
     if (m_popupLeaving == person.uid)
         m_popupLeaving = 0;
@@ -515,8 +521,7 @@ void RosterWidgetNew::addStudent(Person person)
 void RosterWidgetNew::removeStudent(quint64 uid)
 {
     m_studentModel->removePerson(uid);
-    updateStudentCounts();
-    updateListHeights();
+    scheduleRefresh(RefreshCounts);
     scheduleNavigationBar();
     popupMemberRemoved(uid);
 }
@@ -525,7 +530,6 @@ void RosterWidgetNew::addTeacher(Person person)
 {
     m_avatars->remove(person.uid);
     m_teacherModel->addPerson(person);
-    updateListHeights();
     if (m_popupLeaving == person.uid)
         m_popupLeaving = 0;
     updateMoreSettingTeacher(person, false);
@@ -534,7 +538,6 @@ void RosterWidgetNew::addTeacher(Person person)
 void RosterWidgetNew::removeTeacher(quint64 uid)
 {
     m_teacherModel->removePerson(uid);
-    updateListHeights();
     popupMemberRemoved(uid);
 }
 
@@ -543,10 +546,10 @@ void RosterWidgetNew::updateStudent(Person person, PersonDataRole role)
     if (role == PersonAvatar)
         m_avatars->remove(person.uid);
     m_studentModel->updatePerson(person, role);
-    updateStudentCounts();
+    scheduleRefresh(RefreshCounts);
     // Who goes offline may leave the filtered list; a new name a new initial.
     if (role == PersonOnline)
-        updateListHeights();
+        scheduleListHeights();
     if (role == PersonOnline || role == PersonName)
         scheduleNavigationBar();
     updateMoreSettingStudent(person, false);
@@ -744,7 +747,7 @@ void RosterWidgetNew::setShowFilterType(int type)
 
 void RosterWidgetNew::updateNavigationBar()
 {
-    m_navigationPending = false;
+    m_pendingRefresh &= ~RefreshLetters;
     if (!m_navigationBar || !m_studentProxy)
         return;
     m_navigationBar->setLetters(m_studentProxy->navigationLetters());
@@ -753,15 +756,34 @@ void RosterWidgetNew::updateNavigationBar()
 
 void RosterWidgetNew::scheduleNavigationBar()
 {
-    // A burst of joins or leaves costs one pass over the class, not one each;
-    // a hidden window catches up when it shows.
-    if (!m_navigationBar || m_navigationPending || !isVisible())
+    // A hidden window catches up when it shows.
+    if (m_navigationBar && isVisible())
+        scheduleRefresh(RefreshLetters);
+}
+
+void RosterWidgetNew::scheduleListHeights()
+{
+    scheduleRefresh(RefreshHeights);
+}
+
+void RosterWidgetNew::scheduleRefresh(int what)
+{
+    // A burst of joins or leaves costs one pass over the class, and one resize
+    // of tables that walk all their rows on each, not one of each per member.
+    m_pendingRefresh |= what;
+    if (m_refreshQueued)
         return;
-    m_navigationPending = true;
+    m_refreshQueued = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_navigationPending)
+            m_refreshQueued = false;
+            const int pending = m_pendingRefresh;
+            if (pending & RefreshHeights)
+                updateListHeights();
+            if (pending & RefreshCounts)
+                updateStudentCounts();
+            if (pending & RefreshLetters)
                 updateNavigationBar();
         },
         Qt::QueuedConnection);
@@ -842,6 +864,7 @@ int RosterWidgetNew::reachableStudents() const
 
 void RosterWidgetNew::updateListHeights()
 {
+    m_pendingRefresh &= ~RefreshHeights;
     if (!m_teacherTable || !m_studentTable || !m_listContent || !m_teacherModel || !m_studentModel)
         return;
     const double s = m_scale;
@@ -857,6 +880,7 @@ void RosterWidgetNew::updateListHeights()
 
 void RosterWidgetNew::updateStudentCounts()
 {
+    m_pendingRefresh &= ~RefreshCounts;
     if (!m_studentModel || !m_studentFilter)
         return;
     m_studentFilter->setAllCount(m_studentModel->rowCount(QModelIndex()));
@@ -883,25 +907,23 @@ void RosterWidgetNew::updateShowEmptyWidget()
 
 void RosterWidgetNew::moreSettingStudent(QModelIndex index)
 {
-    if (!m_studentTable || !m_studentProxy || !m_moreSetting)
-        return;
-    const Person person = qvariant_cast<Person>(m_studentProxy->data(index, PersonRole));
-    m_moreSetting->setPersonId(person.uid);
-    updateMoreSettingStudent(person, true);
-    const QRect rect = m_studentTable->visualRect(index);
-    updateMoreSettingWidgetPos(m_studentTable->mapToGlobal(rect.topRight()), rect);
-    m_moreSetting->show();
+    openPopup(m_studentTable, index, false);
 }
 
 void RosterWidgetNew::moreSettingTeacher(QModelIndex index)
 {
-    if (!m_teacherTable || !m_teacherProxy || !m_moreSetting)
+    openPopup(m_teacherTable, index, true);
+}
+
+void RosterWidgetNew::openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher)
+{
+    if (!table || !table->model() || !m_moreSetting)
         return;
-    const Person person = qvariant_cast<Person>(m_teacherProxy->data(index, PersonRole));
+    const Person person = qvariant_cast<Person>(table->model()->data(index, PersonRole));
     m_moreSetting->setPersonId(person.uid);
-    updateMoreSettingTeacher(person, true);
-    const QRect rect = m_teacherTable->visualRect(index);
-    updateMoreSettingWidgetPos(m_teacherTable->mapToGlobal(rect.topRight()), rect);
+    setPopupPerson(person, true, teacher);
+    const QRect rect = table->visualRect(index);
+    updateMoreSettingWidgetPos(table->mapToGlobal(rect.topRight()), rect);
     m_moreSetting->show();
 }
 

@@ -136,7 +136,12 @@ private:
     QPushButton* makeBottomButton(QString text);
     void updateStudentCounts();
     void updateListHeights();
+    // What a list change refreshes once the event loop turns.
+    enum Refresh { RefreshHeights = 1, RefreshCounts = 2, RefreshLetters = 4 };
+    void scheduleRefresh(int what);
+    void scheduleListHeights();
     int reachableStudents() const;
+    void openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher);
     void setPopupPerson(const Person& person, bool forceUpdate, bool teacher);
     void popupMemberRemoved(quint64 uid);
     void forgetAvatars(const RosterModelNew* model);
@@ -177,7 +182,8 @@ private:
     int m_showFilterType = AllStudents;
 
     QPointer<QWidget> m_rosterPage;
-    bool m_navigationPending = false;
+    int m_pendingRefresh = 0;
+    bool m_refreshQueued = false;
     // The member whose pop-up waits for the event loop to tell a leave from
     // an online change (a remove, then an add); 0 when none.
     quint64 m_popupLeaving = 0;
