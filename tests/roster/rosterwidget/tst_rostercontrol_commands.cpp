@@ -142,6 +142,8 @@ private slots:
     void carouselKeepsTheEngineInterval();
     void carouselOffWithRegionA_data();
     void carouselOffWithRegionA();
+    void toolsShown_data();
+    void toolsShown();
     void trackingKeys_data();
     void trackingKeys();
     void switchesFollowTheClass();
@@ -568,6 +570,55 @@ void tst_RosterControlCommands::carouselOffWithRegionA()
         QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments,
                  QVariantList({false, true, false, 30}));
         QCOMPARE(carouselEvents().size(), 1);
+    }
+}
+
+void tst_RosterControlCommands::toolsShown_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("sharing");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("random");
+
+    const SetUp asIs([] {});
+    QTest::newRow("an ordinary class: both") << asIs << false << true << true;
+    QTest::newRow("the master room of a joint class: no random candidate")
+        << SetUp([] { ClientSim::setMasterClassroom(true); }) << false << true << false;
+    QTest::newRow("in a breakout room: neither")
+        << SetUp([] { ClientSim::setGroup(kTeacher, 3); }) << false << false << false;
+    QTest::newRow("while a screen is shared: neither") << asIs << true << false << false;
+    QTest::newRow("the school forbids groups, in its own letter case")
+        << SetUp([] { ClientSim::setMiniTools({{QStringLiteral("GROUP"), false}}); }) << false
+        << false << true;
+    QTest::newRow("the school allows groups")
+        << SetUp([] { ClientSim::setMiniTools({{QStringLiteral("group"), true}}); }) << false
+        << true << true;
+    QTest::newRow("two cameras: no breakout rooms")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); }) << false << false << true;
+    QTest::newRow("nobody may go on stage: no breakout rooms")
+        << SetUp([] { ClientSim::setStageLimit(0); }) << false << false << true;
+    QTest::newRow("a local classroom: no breakout rooms")
+        << SetUp([] { ClientSim::setLocalClassroom(true); }) << false << false << true;
+}
+
+void tst_RosterControlCommands::toolsShown()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, sharing);
+    QFETCH(bool, group);
+    QFETCH(bool, random);
+
+    setUp();
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setScreenSharing(sharing);
+    makeView();
+    QCOMPARE(!m_fixture.window().child<QPushButton>("groupButton")->isHidden(), group);
+    QCOMPARE(!m_fixture.window().child<QPushButton>("randomButton")->isHidden(), random);
+    if (sharing) {
+        // Sharing ends: the tools come back.
+        m_fixture.classroom()->setScreenSharing(false);
+        QVERIFY(!m_fixture.window().child<QPushButton>("groupButton")->isHidden());
+        QVERIFY(!m_fixture.window().child<QPushButton>("randomButton")->isHidden());
     }
 }
 
