@@ -67,6 +67,7 @@ private slots:
     void settledReload();
     void userListByDifference();
     void userListAfterViewerChange();
+    void groupMoveRestatesStandingAtOnce();
     void otherMembershipChanges_data();
     void otherMembershipChanges();
     void accessDisconnectedEmptiesLists();
@@ -237,6 +238,25 @@ void tst_RosterControl::userListAfterViewerChange()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QVERIFY(studentResets.count() >= 1);
     QCOMPARE(shown(kBob).manageState, 0);
+}
+
+// Before the settled reload, nobody may act on a student who just left the
+// local group.
+void tst_RosterControl::groupMoveRestatesStandingAtOnce()
+{
+    makeView();
+    QCOMPARE(shown(kAnn).manageState, 2);
+    ClientSim::resetQueryCounts();
+    ClientSim::changeGroup(kAnn, 1);
+    ClientSim::flush();
+    QCOMPARE(reloads(), quint64(0));
+    QVERIFY(!shown(kAnn).sameGroup);
+    QCOMPARE(shown(kAnn).manageState, 0);
+    QVERIFY(!m_fixture.window().studentModel()->index(0, 1).data(EnabledRole).toBool()
+            || m_fixture.window().studentModel()->personAt(0).uid != kAnn);
+    QCOMPARE(shown(kBob).manageState, 2);
+    // The settled reload then takes him out of the list.
+    QTRY_VERIFY(!m_fixture.studentUids().contains(kAnn));
 }
 
 void tst_RosterControl::otherMembershipChanges_data()
