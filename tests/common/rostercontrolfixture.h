@@ -6,6 +6,7 @@
 
 #include "clientsim.h"
 #include "rostercontrol.h"
+#include "rosterwindowfixture.h"
 #include "rosterwidgetnewfixture.h"
 
 #include <QPointer>
@@ -16,6 +17,23 @@
 class RosterControlFixture
 {
 public:
+    // The classic window's class: the local teacher, an assistant, two online
+    // students and an offline one; and a student of another group, with the
+    // groups apart.
+    static constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
+    static constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
+    static constexpr quint64 kAnn = RosterWindowFixture::kAnn;
+    static constexpr quint64 kBob = RosterWindowFixture::kBob;
+    static constexpr quint64 kCyd = RosterWindowFixture::kCyd; // offline
+    static constexpr quint64 kDee = 13; // group 1
+
+    static void addClass()
+    {
+        RosterWindowFixture::addStaffAndStudents();
+        ClientSim::addMember(MemberSpec::student(kDee, QStringLiteral("Dee")).inGroup(1));
+        ClientSim::setInMasterClassroom(false);
+    }
+
     // The classroom window the roster opens in; made on first use, so that a
     // test can set it up before it builds the roster.
     SimClassroomWindow* classroom() const

@@ -22,27 +22,12 @@ Q_DECLARE_METATYPE(Uids)
 
 namespace {
 
-constexpr quint64 kTeacher = 1;
-constexpr quint64 kAssistant = 2;
-constexpr quint64 kAnn = 10;
-constexpr quint64 kBob = 11;
-constexpr quint64 kCyd = 12; // offline
-constexpr quint64 kDee = 13; // another group
-
-// The local teacher, an assistant, two online students and an offline one of
-// the local group, and a student of another group; not in the master
-// classroom.
-void addClass()
-{
-    ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
-    ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
-    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
-    ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
-    ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
-    ClientSim::addMember(MemberSpec::student(kDee, QStringLiteral("Dee")).inGroup(1));
-    ClientSim::setLocalUser(kTeacher);
-    ClientSim::setInMasterClassroom(false);
-}
+constexpr quint64 kTeacher = RosterControlFixture::kTeacher;
+constexpr quint64 kAssistant = RosterControlFixture::kAssistant;
+constexpr quint64 kAnn = RosterControlFixture::kAnn;
+constexpr quint64 kBob = RosterControlFixture::kBob;
+constexpr quint64 kCyd = RosterControlFixture::kCyd; // offline
+constexpr quint64 kDee = RosterControlFixture::kDee; // another group
 
 quint64 reloads()
 {
@@ -104,7 +89,7 @@ void tst_RosterControl::init()
 {
     ClientSim::reset();
     ZeqSettings::instance(QString())->setUiLocaleLang(QLocale(QLocale::English));
-    addClass();
+    RosterControlFixture::addClass();
 }
 
 void tst_RosterControl::cleanup()

@@ -2,6 +2,7 @@
 #include "molepayload.h"
 #include "outclassmessagebox.h"
 #include "rostercontrolfixture.h"
+#include "sentcommands.h"
 #include "simwidgets.h"
 #include "timeslider.h"
 #include "whenmodal.h"
@@ -22,53 +23,15 @@ Q_DECLARE_METATYPE(Act)
 
 namespace {
 
-constexpr quint64 kTeacher = 1;
-constexpr quint64 kAssistant = 2;
-constexpr quint64 kAnn = 10;
-constexpr quint64 kBob = 11;
-constexpr quint64 kCyd = 12; // offline
+constexpr quint64 kTeacher = RosterControlFixture::kTeacher;
+constexpr quint64 kAssistant = RosterControlFixture::kAssistant;
+constexpr quint64 kAnn = RosterControlFixture::kAnn;
+constexpr quint64 kBob = RosterControlFixture::kBob;
+constexpr quint64 kCyd = RosterControlFixture::kCyd; // offline
 
 const QString s_stageSource = QStringLiteral("花名册上下台");
 const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
-
-void addClass()
-{
-    ClientSim::addMember(MemberSpec::teacher(kTeacher, QStringLiteral("Tess")));
-    ClientSim::addMember(MemberSpec::assistant(kAssistant, QStringLiteral("Anna")));
-    ClientSim::addMember(MemberSpec::student(kAnn, QStringLiteral("Ann")));
-    ClientSim::addMember(MemberSpec::student(kBob, QStringLiteral("Bob")));
-    ClientSim::addMember(MemberSpec::student(kCyd, QStringLiteral("Cyd")).offline());
-    ClientSim::setLocalUser(kTeacher);
-}
-
-// "Class::method(arg, arg)" for every command but the usage events.
-QStringList sentCommands()
-{
-    QStringList lines;
-    for (const LoggedCommand& command : ClientSim::commands()) {
-        if (command.name == QLatin1String("ZeqTrack::track")
-            || command.name.startsWith(QLatin1String("ZeqUserSettings::"))
-            || command.name.startsWith(QLatin1String("ZeqMessageBox::"))
-            || command.name.startsWith(QLatin1String("BalloonTipInRoom::")))
-            continue;
-        QStringList args;
-        for (const QVariant& arg : command.arguments)
-            args << arg.toString();
-        lines << command.name + '(' + args.join(QLatin1String(", ")) + ')';
-    }
-    return lines;
-}
-
-QString cmd(const char* name, const QStringList& args)
-{
-    return QLatin1String(name) + '(' + args.join(QLatin1String(", ")) + ')';
-}
-
-QString uidText(quint64 uid)
-{
-    return QString::number(uid);
-}
 
 QVariantMap paramsOf(const LoggedCommand& event)
 {
@@ -170,7 +133,7 @@ void tst_RosterControlCommands::initTestCase()
 void tst_RosterControlCommands::init()
 {
     ClientSim::reset();
-    addClass();
+    RosterControlFixture::addClass();
 }
 
 void tst_RosterControlCommands::cleanup()
