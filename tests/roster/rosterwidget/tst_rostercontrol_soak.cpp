@@ -3,6 +3,7 @@
 #include "simactivity.h"
 #include "simclassgenerator.h"
 #include "simstate.h"
+#include "soaklog.h"
 #include "whenmodal.h"
 
 #include <QApplication>
@@ -84,25 +85,6 @@ int lastNumber(const QString& text)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QtMessageHandler previousHandler = nullptr;
-void quietLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    static const char* const expected[] = {
-        "This plugin does not support",
-        "[Proxy] Warning: ListenSupport fallback",
-        "Unsupported convertRoleBase",
-        "click award too fast",
-        "Unknown property",
-    };
-    if (type == QtInfoMsg || type == QtDebugMsg)
-        return;
-    for (const char* start : expected) {
-        if (message.startsWith(QLatin1String(start)))
-            return;
-    }
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 class tst_RosterControlSoak : public QObject
@@ -145,12 +127,12 @@ private:
 void tst_RosterControlSoak::initTestCase()
 {
     qRegisterMetaType<MoreSettingType>();
-    previousHandler = qInstallMessageHandler(quietLog);
+    quietSoakLog(true);
 }
 
 void tst_RosterControlSoak::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
+    quietSoakLog(false);
 }
 
 void tst_RosterControlSoak::cleanup()
