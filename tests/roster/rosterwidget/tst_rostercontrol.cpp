@@ -5,6 +5,7 @@
 #include "simwidgets.h"
 #include "zeqsettings.h"
 
+#include <QMetaMethod>
 #include <QToolButton>
 #include <QtTest>
 
@@ -45,6 +46,7 @@ private slots:
     void cleanup();
 
     void construction();
+    void slotsInOrder();
     void letterIndexByLocale_data();
     void letterIndexByLocale();
     void fullReloads_data();
@@ -115,6 +117,51 @@ void tst_RosterControl::construction()
     QVERIFY(view->isCameraOnly());
     QVERIFY(view->isSequence());
     QCOMPARE(view->carouselInterval(), 40);
+}
+
+// The client reaches the controller's slots by their meta-object order.
+void tst_RosterControl::slotsInOrder()
+{
+    const QMetaObject& meta = RosterControl::staticMetaObject;
+    QStringList found;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QVERIFY(method.methodType() == QMetaMethod::Slot);
+        QCOMPARE(method.access(), QMetaMethod::Protected);
+        found << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(found,
+             QStringList({"onResetView()",
+                          "loadAllPersons()",
+                          "onPersonOnlineStateChanged(qulonglong)",
+                          "reSort()",
+                          "onPersonDataChanged(PersonDataRole,qulonglong)",
+                          "onAward(MoleHeader,std::map<quint64,std::pair<int,int> >)",
+                          "updateShowMinTool()",
+                          "updatePersonAuthority(qulonglong)",
+                          "updateSilenceState()",
+                          "updatePersonEquipmentState(qulonglong)",
+                          "slotEnablePrivateChat()",
+                          "onKickoutEnabledChanged()",
+                          "updateUpStageEnableState()",
+                          "updateAwardEnableState()",
+                          "updateTurnWidgetState()",
+                          "stageChanged(qulonglong,bool)",
+                          "authChanged(qulonglong,bool)",
+                          "awardChanged(qulonglong,bool)",
+                          "groupTool()",
+                          "randomTool()",
+                          "micChanged(qulonglong)",
+                          "chatChanged(qulonglong)",
+                          "startPrivateChat(qulonglong)",
+                          "kickout(qulonglong)",
+                          "syncTurnPlay(int)",
+                          "handupStage(bool)",
+                          "onMoleUpstageConfig()",
+                          "dragPerson(qulonglong)",
+                          "onTurnPlayInfoChanged()",
+                          "track(QString)",
+                          "onRestrictAssistantPermissionChanged(bool)"}));
 }
 
 void tst_RosterControl::letterIndexByLocale_data()
