@@ -2,7 +2,8 @@
 // of the class, joins, whole-class changes, a search keystroke, a sort and one
 // change signal to its repainted row; and the controller's roster window
 // filled, searched, filtered, jumped and joined the way its controller and its
-// user do. Each beside a baseline measured in the same run.
+// user do; and the controller roster's reload, change and join, beside the
+// classic window's figures. Each beside a baseline measured in the same run.
 
 #include "benchstudents.h"
 #include "clientsim.h"
@@ -10,6 +11,7 @@
 #include "model.h"
 #include "ratioreporter.h"
 #include "navigationbar.h"
+#include "rostercontrol.h"
 #include "rosterwidget.h"
 #include "rosterwidgetnew.h"
 #include "rostersearcheditnew.h"
@@ -573,6 +575,109 @@ void newBurstBaseline(benchmark::State& state)
     }
 }
 
+// ---- The controller roster ------------------------------------------------
+
+// The controller roster shown over a class of `count` students.
+class ShownController
+{
+public:
+    explicit ShownController(int count) : m_count(count)
+    {
+        fillClass(count);
+        m_classroom = std::make_unique<SimClassroomWindow>();
+        m_control = std::make_unique<RosterControl>(m_classroom.get(), nullptr);
+        m_control->rosterWidget()->show();
+        QCoreApplication::processEvents();
+        m_students = m_control->rosterWidget()->findChild<QAbstractItemView*>(
+            QStringLiteral("studentTable"));
+    }
+    ~ShownController()
+    {
+        m_control.reset();
+        m_classroom.reset();
+        ClientSim::reset();
+    }
+
+    int count() const { return m_count; }
+    QAbstractItemView* students() const { return m_students; }
+
+    // The first students of the list, which the scroll area shows.
+    std::vector<quint64> visibleUids() const
+    {
+        std::vector<quint64> uids;
+        QAbstractItemModel* model = m_students->model();
+        for (int row = 0; row < model->rowCount() && uids.size() < 8; ++row)
+            uids.push_back(qvariant_cast<Roster::Person>(model->index(row, 0).data(PersonRole)).uid);
+        return uids;
+    }
+
+private:
+    int m_count;
+    std::unique_ptr<SimClassroomWindow> m_classroom;
+    std::unique_ptr<RosterControl> m_control;
+    QAbstractItemView* m_students = nullptr;
+};
+
+std::unique_ptr<ShownController>& shownController()
+{
+    static std::unique_ptr<ShownController> shown;
+    return shown;
+}
+
+// One controller per class size; the classic window goes first, since the
+// class is built again.
+ShownController& controller(int count)
+{
+    std::unique_ptr<ShownController>& shown = shownController();
+    if (!shown || shown->count() != count) {
+        shownRoster().reset();
+        shown.reset();
+        shown = std::make_unique<ShownController>(count);
+    }
+    return *shown;
+}
+
+// From the connection engine's reconnect to both lists filled, sorted and
+// lettered (the letters follow once per event-loop turn).
+void controllerReloadOurs(benchmark::State& state)
+{
+    ShownController& shown = controller(int(state.range(0)));
+    for (auto _ : state) {
+        ClientSim::emitBasicReconnected(ClientSim::Immediate);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(shown.students()->model()->rowCount());
+    }
+}
+
+// One member on screen muted or unmuted by the client, until his row is
+// painted again.
+void controllerChangeOurs(benchmark::State& state)
+{
+    const std::vector<quint64> onScreen = controller(int(state.range(0))).visibleUids();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const quint64 uid = onScreen.at(next++ % onScreen.size());
+        const bool muted = !ClientSim::member(uid).muted;
+        ClientSim::setMuted(uid, muted);
+        ClientSim::emitMuteStateChanged(uid, muted, ClientSim::Immediate);
+        QCoreApplication::processEvents();
+    }
+}
+
+// One member joins, until the lists show him; he leaves again untimed.
+void controllerJoinOurs(benchmark::State& state)
+{
+    ShownController& shown = controller(int(state.range(0)));
+    const std::vector<quint64> one {newcomer(shown.count() / 2, 0)};
+    for (auto _ : state) {
+        join(one);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        leave(one);
+        state.ResumeTiming();
+    }
+}
+
 // At 100,000 members a few rounds, three times, say enough and keep the
 // program short.
 void add(const std::string& name, void (*run)(benchmark::State&), int arg, int size)
@@ -634,6 +739,15 @@ int main(int argc, char** argv)
         }
     }
 
+    // The controller beside the classic window, after all of it.
+    for (const int size : kSizes) {
+        if (size >= kLarge)
+            continue;
+        add("controller reload/ours", controllerReloadOurs, size, size);
+        add("controller change/ours", controllerChangeOurs, size, size);
+        add("controller join/ours", controllerJoinOurs, size, size);
+    }
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -676,6 +790,13 @@ int main(int argc, char** argv)
             std::printf("  %-14s %6.2f\n", operation,
                         figures.time(operation, kSizes[1], "ours") / 1000 / kFrameMs);
         }
+        std::printf("controller: full reload of %d students: %.1f frames of 60 Hz (aim: two)\n",
+                    mid, ours("controller reload", mid) / 1000 / kFrameMs);
+        std::printf("controller: one join at %d costs %.3fx its full reload (aim: at most 0.1x)\n",
+                    mid, ratio(ours("controller join", mid), ours("controller reload", mid)));
+        std::printf("controller: one change at %d costs %.2fx what it costs at %d (aim: flat)\n",
+                    mid, ratio(ours("controller change", mid), ours("controller change", kSizes[0])),
+                    kSizes[0]);
         const double hundred = figures.time("newBurst100", kSizes[1], "ours");
         if (hundred > 0) {
             std::printf("a burst of %d joins costs %.1fx one of %d (aim: linear, about 10x)\n",
@@ -685,7 +806,11 @@ int main(int argc, char** argv)
     });
     for (const char* operation : {"join", "silence", "keystroke", "sort"})
         reporter.baselineFrom(operation, "reload");
+    reporter.baselineFrom("controller reload", "reload");
+    reporter.baselineFrom("controller change", "change");
+    reporter.baselineFrom("controller join", "controller reload");
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    shownController().reset();
     shownRoster().reset();
     benchmark::Shutdown();
     return 0;

@@ -1,4 +1,5 @@
 #include "clientsim.h"
+#include "rostercontrol.h"
 #include "rostertoolmgr.h"
 #include "rosterwidget.h"
 #include "simclassroomwindow.h"
@@ -20,6 +21,7 @@ private slots:
     void deleteWithoutWindowIsHarmless();
     void destructorClosesTheWindow();
     void windowSignals();
+    void controllerRoster();
 
 private:
     std::unique_ptr<SimClassroomWindow> m_classroom;
@@ -143,6 +145,35 @@ void tst_RosterToolMgr::windowSignals()
     QCOMPARE(found,
              QStringList(
                  {"signalClose()", "signalKickout(qulonglong,int)", "upStage(qulonglong,bool)"}));
+}
+
+// Nothing in the plug-in hands the manager a controller; the client may.
+void tst_RosterToolMgr::controllerRoster()
+{
+    RosterToolMgr manager;
+    QPointer<RosterControl> control = new RosterControl(m_classroom.get(), nullptr);
+    manager.m_rosterControl = control;
+    const QPointer<QWidget> window = control->rosterWidget();
+    QVERIFY(window);
+    QCOMPARE(manager.getRosterWidget(), window.data());
+
+    // A classic window, once there, is the one handed out.
+    manager.createRosterWidget(m_classroom.get());
+    QVERIFY(qobject_cast<RosterWidget*>(manager.getRosterWidget()));
+
+    // Deleting the roster takes the controller and its window too.
+    manager.deleteRosterWidget();
+    QVERIFY(!control);
+    QVERIFY(!window);
+    QVERIFY(!manager.getRosterWidget());
+
+    // A controller whose window went with its classroom hands out nothing.
+    control = new RosterControl(m_classroom.get(), nullptr);
+    manager.m_rosterControl = control;
+    m_classroom = std::make_unique<SimClassroomWindow>();
+    QVERIFY(!manager.getRosterWidget());
+    manager.deleteRosterWidget();
+    QVERIFY(!control);
 }
 
 QTEST_MAIN(tst_RosterToolMgr)

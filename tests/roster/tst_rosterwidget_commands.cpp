@@ -3,6 +3,7 @@
 #include "rosterdatarole.h"
 #include "rosterperson.h"
 #include "rosterwindowfixture.h"
+#include "sentcommands.h"
 #include "simwidgets.h"
 #include "whenmodal.h"
 #include "zequtils.h"
@@ -48,39 +49,12 @@ const QString s_stageSource = QStringLiteral("花名册上下台");
 const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
 
-// "Class::method(arg, arg)" for every command but the tracking events.
-QStringList sentCommands()
-{
-    QStringList lines;
-    for (const LoggedCommand& command : ClientSim::commands()) {
-        if (command.name == QLatin1String("ZeqTrack::track")
-            || command.name.startsWith(QLatin1String("ZeqUserSettings::"))
-            || command.name.startsWith(QLatin1String("BalloonTipInRoom::")))
-            continue;
-        QStringList args;
-        for (const QVariant& arg : command.arguments)
-            args << arg.toString();
-        lines << command.name + '(' + args.join(QLatin1String(", ")) + ')';
-    }
-    return lines;
-}
-
 QStringList trackedButtons()
 {
     QStringList names;
     for (const LoggedCommand& event : ClientSim::trackEvents())
         names << event.arguments.at(1).toMap().value(QStringLiteral("button_name")).toString();
     return names;
-}
-
-QString cmd(const char* name, const QStringList& args)
-{
-    return QLatin1String(name) + '(' + args.join(QLatin1String(", ")) + ')';
-}
-
-QString uidText(quint64 uid)
-{
-    return QString::number(uid);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "simactivity.h"
 #include "simclassgenerator.h"
 #include "simstate.h"
+#include "soaklog.h"
 #include "whenmodal.h"
 
 #include <QAbstractButton>
@@ -74,26 +75,6 @@ const char* staleField(const Person& shown, const Person& fresh, bool students)
     return nullptr;
 }
 
-// Thousands of steps log what the window does, as it should; told once per
-// step they bury the one line that matters.
-QtMessageHandler previousHandler = nullptr;
-void quietLog(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    static const char* const expected[] = {
-        "This plugin does not support raise()",
-        "[Proxy] Warning: ListenSupport fallback",
-        "Unsupported convertRoleBase",
-        "click award too fast",
-    };
-    if (type == QtInfoMsg || type == QtDebugMsg)
-        return;
-    for (const char* start : expected) {
-        if (message.startsWith(QLatin1String(start)))
-            return;
-    }
-    previousHandler(type, context, message);
-}
-
 } // namespace
 
 class tst_RosterWidgetSoak : public QObject
@@ -151,12 +132,12 @@ private:
 void tst_RosterWidgetSoak::initTestCase()
 {
     installEnglishTexts(m_translator);
-    previousHandler = qInstallMessageHandler(quietLog);
+    quietSoakLog(true);
 }
 
 void tst_RosterWidgetSoak::cleanupTestCase()
 {
-    qInstallMessageHandler(previousHandler);
+    quietSoakLog(false);
 }
 
 void tst_RosterWidgetSoak::cleanup()

@@ -81,6 +81,7 @@ private slots:
     void rowsInUidOrderUnsigned();
     void onlineCountFollowsEveryChange();
     void personByUid();
+    void standingsRefreshedInOnePass();
 };
 
 void tst_RosterModelNew::emptyModel()
@@ -443,6 +444,36 @@ void tst_RosterModelNew::personByUid()
     QCOMPARE(model.personByUid(8).uid, quint64(8));
     QCOMPARE(describePerson(model.personByUid(5)), describePerson(Person()));
     QCOMPARE(describePerson(model.personByUid(0)), describePerson(Person()));
+}
+
+void tst_RosterModelNew::standingsRefreshedInOnePass()
+{
+    RosterModelNew model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({student({}, 3), student({}, 5), student({}, 8), student({}, 9)});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // 5 left the local group, 8 lost the local user's full authority.
+    model.refreshStandings([](quint64 uid) {
+        Roster::Standing standing;
+        standing.sameGroup = uid != 5;
+        standing.manageState = uid == 5 ? 0 : uid == 8 ? 1 : 2;
+        return standing;
+    });
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 2);
+    QVERIFY(!model.personByUid(5).sameGroup);
+    QCOMPARE(model.personByUid(5).manageState, 0);
+    QCOMPARE(model.personByUid(8).manageState, 1);
+    QCOMPARE(model.data(model.index(1, Award), EnabledRole), QVariant(false));
+
+    // Nothing moved: nothing told; no rule: nothing asked.
+    changed.clear();
+    model.refreshStandings([](quint64 uid) {
+        return Roster::Standing {uid != 5, uid == 5 ? 0 : uid == 8 ? 1 : 2};
+    });
+    model.refreshStandings({});
+    QCOMPARE(changed.count(), 0);
 }
 
 QTEST_MAIN(tst_RosterModelNew)

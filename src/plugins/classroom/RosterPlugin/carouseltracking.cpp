@@ -1,6 +1,6 @@
 #include "carouseltracking.h"
 
-#include "model.h"
+#include "rostertrackparams.h"
 #include "zeqtrack.h"
 
 #include <QMap>
@@ -11,11 +11,7 @@ void trackCarouselToUse(bool on, bool cameraOnly, bool sequence, int seconds, in
 {
     if (!on && operation != CarouselOff)
         return;
-    QMap<QString, QVariant> params;
-    if (const QPointer<Model> model = Model::getInstance()) {
-        model->getCommonTrackParams(params);
-        params.insert(QStringLiteral("group_id"), int(model->getGroupId(0)));
-    }
+    QMap<QString, QVariant> params = rosterTrackParams();
     params.insert(QStringLiteral("carousel_range"),
                   cameraOnly ? QStringLiteral("非禁用") : QStringLiteral("全部"));
     params.insert(QStringLiteral("carousel_mode"),

@@ -97,7 +97,7 @@ private:
 
 } // namespace
 
-Roster::Person convertRoleBase(qulonglong uid)
+Roster::Person memberLiveState(qulonglong uid)
 {
     Roster::Person person;
     person.uid = uid;
@@ -136,11 +136,21 @@ Roster::Person convertRoleBase(qulonglong uid)
     person.handsUp = CommandHandsup(uid).handsIsUp();
     if (settings)
         person.canChat = !settings->isSilent(uid);
+    person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
+    if (const QPointer<StageData> stages = StageData::getInstance())
+        person.stageCount = stages->getStageCount(uid);
+    return person;
+}
+
+Roster::Person convertRoleBase(qulonglong uid)
+{
+    Roster::Person person = memberLiveState(uid);
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return person;
     const Roster::Standing standing = ClassicStanding(model)(uid);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;
-    if (const QPointer<StageData> stages = StageData::getInstance())
-        person.stageCount = stages->getStageCount(uid);
     return person;
 }
 

@@ -9,8 +9,13 @@
 
 class Model;
 
+// The part of a member's record that both roster fronts build alike from the
+// client's answers: his live state, devices, counts and group, without the
+// management rule. A client object that is gone leaves its fields at their
+// defaults.
+Roster::Person memberLiveState(qulonglong uid);
+
 // Builds the classic roster's record of one member from the client's answers.
-// A client object that is gone leaves its fields at their defaults.
 Roster::Person convertRoleBase(qulonglong uid);
 
 // How the local user stands towards members by the classic roster's rule: the

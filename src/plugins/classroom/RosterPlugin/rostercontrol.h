@@ -1,23 +1,110 @@
 #pragma once
 
+#include "awardusermap.h"
+#include "memberactions.h"
+#include "moleheader.h"
+#include "rosterdatarole.h"
+#include "rosterperson.h"
+#include "rosterviewer.h"
+#include "turnplayinfo.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QVector>
+
+#include <map>
+#include <utility>
 
 class ClassroomInterface;
+class Model;
+class QTimer;
+class RosterTurnMerge;
 class QWidget;
+class RosterWidgetNew;
 
-// Controller of the redesigned roster: stands between the client and its
-// own roster window.
+// Controller of the redesigned roster: builds its own roster window, keeps it
+// in step with the client and turns what the user does in it into commands
+// and usage events. It is the only caller of the window's setters.
 class RosterControl final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY(RosterControl)
 public:
+    // The classroom window becomes the roster window's parent.
     RosterControl(ClassroomInterface* classroom, QObject* parent);
     ~RosterControl() override;
 
+    // Null once the window is gone (it goes with the classroom window).
     QWidget* rosterWidget();
 
+protected slots:
+    void onResetView();
+    void loadAllPersons();
+    void onPersonOnlineStateChanged(qulonglong member);
+    void reSort();
+    void onPersonDataChanged(PersonDataRole changed, qulonglong member);
+    void onAward(MoleHeader header, std::map<quint64, std::pair<int, int>> users);
+    void updateShowMinTool();
+    void updatePersonAuthority(qulonglong personId);
+    void updateSilenceState();
+    void updatePersonEquipmentState(qulonglong personId);
+    void slotEnablePrivateChat();
+    void onKickoutEnabledChanged();
+    void updateUpStageEnableState();
+    void updateAwardEnableState();
+    void updateTurnWidgetState();
+    void stageChanged(qulonglong uid, bool up);
+    void authChanged(qulonglong uid, bool on);
+    void awardChanged(qulonglong uid, bool increase);
+    void groupTool();
+    void randomTool();
+    void micChanged(qulonglong uid);
+    void chatChanged(qulonglong uid);
+    void startPrivateChat(qulonglong uid);
+    void kickout(qulonglong uid);
+    void syncTurnPlay(int operationType);
+    void handupStage(bool autoStage);
+    void onMoleUpstageConfig();
+    void dragPerson(qulonglong personId);
+    void onTurnPlayInfoChanged();
+    void track(QString name);
+    void onRestrictAssistantPermissionChanged(bool check);
+
 private:
-    ClassroomInterface* m_classroom = nullptr;
-    QPointer<QWidget> m_view;
+    class Standing;
+
+    void loadTeachers(QVector<Roster::Person> teachers);
+    void loadStudents(QVector<Roster::Person> students);
+    void addPerson(qulonglong uid);
+    void removePerson(qulonglong uid);
+    Roster::Person convertRoleBase(quint64 uid, bool withAvatar) const;
+    Roster::Person build(Model& model, quint64 uid, bool withAvatar,
+                         const Standing& standingOf) const;
+    bool isSameGroup(qulonglong uid) const;
+    void applyUserList();
+    void refreshStandings();
+
+    bool classroomRegionAShown() const;
+    bool classroomRegionBShown() const;
+    bool classroomScreenSharing() const;
+    bool classroomHasVideoInRegionB() const;
+
+    void connectWindow();
+    void connectModel();
+    void connectCommandObjects();
+    void connectClassroom();
+    bool groupToolsAvailable() const;
+    void showRestrictAssistantPermission();
+
+    double m_scale = 1.0;
+    QPointer<ClassroomInterface> m_classroom;
+    QPointer<RosterWidgetNew> m_view;
+    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
+    TurnPlayInfo m_turnPlayInfo {nullptr};
+    QTimer* m_reloadTimer = nullptr;
+    // Arrivals come one signal each: those of one event-loop turn are
+    // applied together, by difference.
+    RosterTurnMerge* m_userListMerge = nullptr;
+    RosterViewer m_loadedFor;
 };

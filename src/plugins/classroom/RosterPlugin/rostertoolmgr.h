@@ -20,6 +20,8 @@ public:
     QWidget* getRosterWidget() override;
 
 private:
+    friend class tst_RosterToolMgr; // hands the manager a controller roster
+
     QPointer<RosterWidget> m_rosterWidget;
     QPointer<RosterControl> m_rosterControl;
 };

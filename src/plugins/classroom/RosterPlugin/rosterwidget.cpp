@@ -14,6 +14,7 @@
 #include "dropability.h"
 #include "framelessmanager.h"
 #include "listensupport.h"
+#include "memberactions.h"
 #include "model.h"
 #include "molehandler.h"
 #include "organization.h"
@@ -27,35 +28,25 @@
 #include "rostermodel_asstea.h"
 #include "rostersortfilterproxymodel.h"
 #include "rostersortfilterproxymodel_asstea.h"
+#include "rostertrackparams.h"
 #include "rosterturnmerge.h"
 #include "stagedata.h"
-#include "thememessagebox.h"
 #include "ui_rosterwidget.h"
 #include "zeqgesture.h"
 #include "zeqtime.h"
 #include "zeqtrack.h"
-#include "zequsersettings.h"
-#include "zequtils.h"
 
 #include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
-#include <tuple>
-
 namespace {
 
 constexpr int kReloadSettleMs = 1000;
-constexpr int kStageAreaSettleMs = 15;
-constexpr qint64 kAwardGuardMs = 250;
 constexpr int kDiscussing = 2;
-// Where a move onto the stage came from, for the client's tracking.
-constexpr char kStageSource[] = "花名册上下台";
-constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
 
 const QString& searchStyleSheet()
 {
@@ -104,13 +95,6 @@ void sendEither(bool first, void (CommandUserSettings::*firstCommand)(Params...)
 {
     if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
         ((*settings).*(first ? firstCommand : secondCommand))(args...);
-}
-
-bool hasShownPrivateChatFirstTip()
-{
-    return ZeqUserSettings::instance()
-        ->getUserSettings(QString::fromLatin1(kFirstTipKey), false)
-        .toBool();
 }
 
 QString tabText(const char* textId, const QAbstractItemModel& model)
@@ -496,25 +480,6 @@ private:
     quint8 m_localGroup = 0;
 };
 
-RosterWidget::Viewer RosterWidget::Viewer::of(Model& model)
-{
-    Viewer viewer;
-    viewer.self = Model::getLocalUserId();
-    viewer.group = model.getGroupId(0);
-    viewer.teacher = model.isTeacher(0);
-    viewer.assistant = model.isTeacherAssistant(0);
-    viewer.teacherLike = model.isTeacherLike(0);
-    viewer.leader = model.isGroupLeader(0);
-    return viewer;
-}
-
-bool RosterWidget::Viewer::operator==(const Viewer& other) const
-{
-    return std::tie(self, group, teacher, assistant, teacherLike, leader)
-        == std::tie(other.self, other.group, other.teacher, other.assistant, other.teacherLike,
-                    other.leader);
-}
-
 bool RosterWidget::isSameGroup(qulonglong uid) const
 {
     const QPointer<Model> model = Model::getInstance();
@@ -634,7 +599,7 @@ void RosterWidget::applyUserList()
         {m_assTeaModel->uids(), m_studentModel->uids()});
     for (const RosterListDiff::TableChange& change : changes) {
         for (const quint64 uid : change.leaving)
-            m_lastAwardTime.remove(uid);
+            m_lastAwardTime.forget(uid);
     }
     RosterListDiff::apply(*m_assTeaModel, changes[CoTeachers], &convertRoleBase);
     RosterListDiff::apply(*m_studentModel, changes[Students], &convertRoleBase);
@@ -715,7 +680,7 @@ void RosterWidget::removePerson(qulonglong member)
     case Destination::None:
         break;
     }
-    m_lastAwardTime.remove(member);
+    m_lastAwardTime.forget(member);
 }
 
 void RosterWidget::onPersonOnlineStateChanged(qulonglong member)
@@ -874,32 +839,7 @@ bool RosterWidget::classroomScreenSharing() const
 
 void RosterWidget::requestChangeStage(qulonglong uid, bool up)
 {
-    const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return;
-    // A shared screen covers the stage: show the stage area first and let it
-    // settle before the member moves.
-    if (model->getScreenShareFlag() && classroomScreenSharing() && !classroomRegionAShown()) {
-        if (CommandClassroomState* state = model->getCommandClassroomState())
-            state->setStageAreaVisible(true);
-        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call setStageAreaVisible" << uid;
-        QTimer::singleShot(kStageAreaSettleMs, this, [this, uid, up] {
-            QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call upstage" << uid;
-            sendUpStage(uid, up);
-        });
-        return;
-    }
-    sendUpStage(uid, up);
-}
-
-void RosterWidget::sendUpStage(qulonglong uid, bool up)
-{
-    const std::shared_ptr<CommandUserSettings> settings = userSettings();
-    if (!settings)
-        return;
-    settings->upStage(uid, up);
-    if (up)
-        settings->trackUpStage(QString::fromUtf8(kStageSource));
+    requestStageMove(this, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterWidget::requestChangeAuth(qulonglong uid, bool on)
@@ -921,61 +861,21 @@ void RosterWidget::requestChangeChat(qulonglong uid, bool canChat)
 
 void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
 {
-    // Per member, on the client's clock: a double click awards once, quick
-    // clicks on two members award both.
-    const QDateTime last = m_lastAwardTime.value(uid);
     const QDateTime now = ZeqTime::getDateTime();
-    const qint64 interval = last.isValid() ? last.msecsTo(now) : 0;
-    if (interval > 0 && interval < kAwardGuardMs) {
-        const QLocale c = QLocale::c();
-        const QString format = QStringLiteral("hh:mm:ss.zzz");
-        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning().noquote()
-            << "click award too fast, last click at" << c.toString(last, format)
-            << "now:" << c.toString(now, format) << "interval:" << interval;
+    if (m_lastAwardTime.refuses(uid, now))
         return;
-    }
     const QPointer<Model> model = Model::getInstance();
     if (!model) {
         QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "null";
         return;
     }
-    if (!sendMemberAward(*model, uid, increase))
-        return;
-    m_lastAwardTime.insert(uid, now);
+    if (sendMemberAward(*model, uid, increase))
+        m_lastAwardTime.sent(uid, now);
 }
 
 void RosterWidget::onStartPrivateChat(qulonglong uid)
 {
-    if (hasShownPrivateChatFirstTip()) {
-        sendPrivateChat(uid);
-        return;
-    }
-    // Asked once the click is over, as the kick-out dialog is.
-    QTimer::singleShot(0, this, [this, uid] { askFirstPrivateChat(uid); });
-}
-
-void RosterWidget::askFirstPrivateChat(qulonglong uid)
-{
-    // A second click may have waited behind the first question.
-    if (hasShownPrivateChatFirstTip()) {
-        sendPrivateChat(uid);
-        return;
-    }
-    const QPointer<RosterWidget> self(this);
-    const ZeqMessageBox::StandardButton answer
-        = ThemeMessageBox<0>::question(this, ZeqUtils::getMessageBoxTitle(QMessageBox::Question),
-                                       qtTrId("ID_PrivateChat_FirstTip"),
-                                       ZeqMessageBox::Yes | ZeqMessageBox::No, ZeqMessageBox::Yes);
-    // Asked once per user, whatever the answer.
-    ZeqUserSettings::instance()->setUserSettings(QString::fromLatin1(kFirstTipKey), true);
-    if (self && answer == ZeqMessageBox::Yes)
-        self->sendPrivateChat(uid);
-}
-
-void RosterWidget::sendPrivateChat(qulonglong uid)
-{
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
-        settings->privateChat(uid);
+    startPrivateChatAskingOnce(this, this, uid);
 }
 
 void RosterWidget::onShowPrivateChatDisableTip()
@@ -1004,40 +904,20 @@ void RosterWidget::onShowPrivateChatDisableTip()
 
 void RosterWidget::requestKickout(qulonglong uid)
 {
-    // The dialog runs its own loop, in which the window may close or its
-    // classroom go; opened from the click itself it would take the table
-    // that is still handling the click with it.
-    QTimer::singleShot(0, this, [this, uid] { runKickoutDialog(uid); });
-}
-
-void RosterWidget::runKickoutDialog(qulonglong uid)
-{
-    const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return;
-    const QPointer<RosterWidget> self(this);
-    const QPointer<OutMessageBox> dialog
-        = new OutMessageBox(qtTrId("ID_roster_SystemTip"), model->getEndTime(), this);
-    const int result = dialog->exec();
-    if (!self || !dialog)
-        return;
-    const int minutes = dialog->minutes();
-    delete dialog.data();
-    if (result != QDialog::Accepted)
-        return;
-    // The member captured when the dialog opened; the client's objects as
-    // they are now.
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
-        settings->kickoutUser(uid, minutes * 60);
+    kickoutAfterDialog<OutMessageBox>(
+        this,
+        [this]() -> OutMessageBox* {
+            const QPointer<Model> model = Model::getInstance();
+            if (!model)
+                return nullptr;
+            return new OutMessageBox(qtTrId("ID_roster_SystemTip"), model->getEndTime(), this);
+        },
+        [](const OutMessageBox& dialog) { return dialog.minutes() * 60; }, uid);
 }
 
 void RosterWidget::track(const QString& buttonName)
 {
-    QMap<QString, QVariant> params;
-    if (const QPointer<Model> model = Model::getInstance()) {
-        model->getCommonTrackParams(params);
-        params.insert(QStringLiteral("group_id"), int(model->getGroupId(0)));
-    }
+    QMap<QString, QVariant> params = rosterTrackParams();
     params.insert(QStringLiteral("button_name"), buttonName);
     ZeqTrack::instance()->track(QStringLiteral("RosterToUse"), params);
 }
@@ -1046,18 +926,13 @@ void RosterWidget::updateUpStageEnableState()
 {
     ui->teacherWidget->updateButtonsEnabled();
     const QPointer<Model> model = Model::getInstance();
-    const bool flag = model && model->getScreenShareFlag();
-    const bool a = classroomRegionAShown();
-    const bool b = classroomRegionBShown();
-    const bool sharing = classroomScreenSharing();
-    const bool ability = classroomHasAbility();
-    // With the flag set a shared screen takes the stage over: the cells keep
-    // what they had.
-    if (flag && sharing)
+    const std::optional<bool> enable
+        = upStageEnabled(model && model->getScreenShareFlag(), classroomRegionAShown(),
+                         classroomRegionBShown(), classroomScreenSharing(), classroomHasAbility());
+    if (!enable)
         return;
-    const bool enable = flag ? a || (b && ability) : a || (b && !sharing && ability);
-    m_assTeaModel->enableUpStage(enable);
-    m_studentModel->enableUpStage(enable);
+    m_assTeaModel->enableUpStage(*enable);
+    m_studentModel->enableUpStage(*enable);
     repaintTables();
 }
 

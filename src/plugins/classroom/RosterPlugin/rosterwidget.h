@@ -1,9 +1,11 @@
 #pragma once
 
 #include "awardusermap.h"
+#include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
 #include "rosterperson.h"
+#include "rosterviewer.h"
 #include "rosterwidgetbase.h"
 
 #include <QDateTime>
@@ -92,18 +94,7 @@ private slots:
 private:
     enum class Destination { None, Teacher, CoTeacher, Student };
     class Placement;
-    // What every record and table rule depends on besides the member himself.
-    struct Viewer
-    {
-        quint64 self = 0;
-        quint8 group = 0;
-        bool teacher = false;
-        bool assistant = false;
-        bool teacherLike = false;
-        bool leader = false;
-        static Viewer of(Model& model);
-        bool operator==(const Viewer& other) const;
-    };
+    using Viewer = RosterViewer;
 
     void setupForm();
     void setupSearchField();
@@ -131,15 +122,11 @@ private:
     void updateStudentTabText();
     void updateAssTeaTabText();
 
-    void sendUpStage(qulonglong uid, bool up);
-    void askFirstPrivateChat(qulonglong uid);
-    void sendPrivateChat(qulonglong uid);
-    void runKickoutDialog(qulonglong uid);
     void repaintTables();
 
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
-    QMap<qulonglong, QDateTime> m_lastAwardTime;
+    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Plain};
     RosterModel* m_studentModel = nullptr;
     RosterSortFilterProxyModel* m_studentProxy = nullptr;
     RosterItemDelegate* m_studentDelegate = nullptr;

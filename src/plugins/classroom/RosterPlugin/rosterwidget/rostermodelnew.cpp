@@ -336,6 +336,29 @@ void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)
     emitHeaderChanged();
 }
 
+void RosterModelNew::refreshStandings(
+    const std::function<Roster::Standing(quint64 uid)>& standingOf)
+{
+    if (!standingOf)
+        return;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_persons.size(); ++row) {
+        const Person& stored = m_persons.at(row).person();
+        const Roster::Standing now = standingOf(stored.uid);
+        if (now.sameGroup == stored.sameGroup && now.manageState == stored.manageState)
+            continue;
+        Person& edited = m_persons.at(row).edit();
+        edited.sameGroup = now.sameGroup;
+        edited.manageState = now.manageState;
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+}
+
 void RosterModelNew::emitRowChanged(const QModelIndex& index)
 {
     if (!index.isValid() || index.model() != this || index.row() >= m_persons.size())

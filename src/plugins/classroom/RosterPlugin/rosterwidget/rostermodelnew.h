@@ -8,6 +8,8 @@
 #include <QAbstractTableModel>
 #include <QVector>
 
+#include <functional>
+
 // The controller roster's table of members (the teachers' or the students'):
 // what each cell shows and whether the local user may act on it. Sorted by
 // uid, one record per uid; changed only through its slots.
@@ -42,8 +44,13 @@ public:
     int onlineCount() const { return m_onlineCount; }
     // A default record (uid 0) when nobody has the uid.
     Person personByUid(quint64 uid) const;
+    // The uids of all rows, ascending.
+    std::vector<quint64> uids() const { return m_persons.uids(); }
     void setLocalUserId(quint64 uid) { m_localUserId = uid; }
     void emitRowChanged(const QModelIndex& index);
+    // Group membership changed: every stored member's standing as standingOf
+    // gives it now, the rows it changed told in one change.
+    void refreshStandings(const std::function<Roster::Standing(quint64 uid)>& standingOf);
 
 public slots:
     // A member given twice keeps the record given last.

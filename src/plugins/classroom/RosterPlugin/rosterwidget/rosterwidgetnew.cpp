@@ -586,6 +586,25 @@ void RosterWidgetNew::setLocalUserId(quint64 uid)
         m_studentModel->setLocalUserId(uid);
 }
 
+std::vector<quint64> RosterWidgetNew::teacherUids() const
+{
+    return m_teacherModel ? m_teacherModel->uids() : std::vector<quint64>();
+}
+
+std::vector<quint64> RosterWidgetNew::studentUids() const
+{
+    return m_studentModel ? m_studentModel->uids() : std::vector<quint64>();
+}
+
+void RosterWidgetNew::refreshStandings(
+    const std::function<Roster::Standing(quint64 uid)>& standingOf)
+{
+    if (m_teacherModel)
+        m_teacherModel->refreshStandings(standingOf);
+    if (m_studentModel)
+        m_studentModel->refreshStandings(standingOf);
+}
+
 std::vector<quint64> RosterWidgetNew::reSort()
 {
     return m_studentProxy ? m_studentProxy->reSort() : std::vector<quint64>();

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,8 +55,13 @@ public:
     void updateStudent(Person person, PersonDataRole role);
     void updateTeacher(Person person, PersonDataRole role);
     Person getPerson(quint64 uid) const;
+    // The uids each list holds, ascending.
+    std::vector<quint64> teacherUids() const;
+    std::vector<quint64> studentUids() const;
     void setLocalUserId(quint64 uid);
     std::vector<quint64> reSort();
+    // Group membership changed: who may act on whom, in both lists at once.
+    void refreshStandings(const std::function<Roster::Standing(quint64 uid)>& standingOf);
 
     void enableStudentUpStage(bool enable);
     void enableTeacherUpStage(bool enable);

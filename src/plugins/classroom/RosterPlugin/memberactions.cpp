@@ -1,0 +1,130 @@
+#include "memberactions.h"
+
+#include "commandclassroomstate.h"
+#include "commandusersettings.h"
+#include "model.h"
+#include "thememessagebox.h"
+#include "zequsersettings.h"
+#include "zequtils.h"
+
+#include <QDebug>
+#include <QLocale>
+
+namespace {
+
+constexpr int kStageAreaSettleMs = 15;
+constexpr qint64 kAwardGuardMs = 250;
+// Where a move onto the stage came from, for the client's tracking.
+constexpr char kStageSource[] = "花名册上下台";
+constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
+
+std::shared_ptr<CommandUserSettings> userSettings()
+{
+    const QPointer<Model> model = Model::getInstance();
+    return model ? model->getCommandUserSettings() : nullptr;
+}
+
+void sendUpStage(qulonglong uid, bool up)
+{
+    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    if (!settings)
+        return;
+    settings->upStage(uid, up);
+    if (up)
+        settings->trackUpStage(QString::fromUtf8(kStageSource));
+}
+
+bool hasShownPrivateChatFirstTip()
+{
+    return ZeqUserSettings::instance()
+        ->getUserSettings(QString::fromLatin1(kFirstTipKey), false)
+        .toBool();
+}
+
+void sendPrivateChat(qulonglong uid)
+{
+    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+        settings->privateChat(uid);
+}
+
+} // namespace
+
+std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regionB, bool sharing,
+                                   bool videoInRegionB)
+{
+    if (screenShareFlag && sharing)
+        return std::nullopt;
+    if (screenShareFlag)
+        return regionA || (regionB && videoInRegionB);
+    return regionA || (regionB && !sharing && videoInRegionB);
+}
+
+void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong uid, bool up)
+{
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return;
+    // A shared screen covers the stage: show the stage area first and let it
+    // settle before the member moves.
+    if (model->getScreenShareFlag() && sharing && !regionA) {
+        if (CommandClassroomState* state = model->getCommandClassroomState())
+            state->setStageAreaVisible(true);
+        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call setStageAreaVisible" << uid;
+        QTimer::singleShot(kStageAreaSettleMs, context, [uid, up] {
+            QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call upstage" << uid;
+            sendUpStage(uid, up);
+        });
+        return;
+    }
+    sendUpStage(uid, up);
+}
+
+bool AwardClickGuard::refuses(quint64 uid, const QDateTime& now) const
+{
+    const QDateTime last = m_lastSent.value(uid);
+    const qint64 interval = last.isValid() ? last.msecsTo(now) : 0;
+    if (interval <= 0 || interval >= kAwardGuardMs)
+        return false;
+    const QLocale c = QLocale::c();
+    const QString format = QStringLiteral("hh:mm:ss.zzz");
+    QDebug line = QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning();
+    if (m_quoting == TimeQuoting::Plain)
+        line.noquote();
+    line << "click award too fast, last click at" << c.toString(last, format) << "now:"
+         << c.toString(now, format) << "interval:" << interval;
+    return true;
+}
+
+void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong uid)
+{
+    if (hasShownPrivateChatFirstTip()) {
+        sendPrivateChat(uid);
+        return;
+    }
+    // Asked once the click is over, as the kick-out dialog is.
+    const QPointer<QWidget> window(parent);
+    QTimer::singleShot(0, context, [context, window, uid] {
+        // A second click may have waited behind the first question.
+        if (hasShownPrivateChatFirstTip()) {
+            sendPrivateChat(uid);
+            return;
+        }
+        if (!window)
+            return;
+        const QPointer<QObject> alive(context);
+        const ZeqMessageBox::StandardButton answer = ThemeMessageBox<0>::question(
+            window, ZeqUtils::getMessageBoxTitle(QMessageBox::Question),
+            qtTrId("ID_PrivateChat_FirstTip"), ZeqMessageBox::Yes | ZeqMessageBox::No,
+            ZeqMessageBox::Yes);
+        // Asked once per user, whatever the answer.
+        ZeqUserSettings::instance()->setUserSettings(QString::fromLatin1(kFirstTipKey), true);
+        if (alive && window && answer == ZeqMessageBox::Yes)
+            sendPrivateChat(uid);
+    });
+}
+
+void sendKickout(qulonglong uid, int seconds)
+{
+    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+        settings->kickoutUser(uid, seconds);
+}

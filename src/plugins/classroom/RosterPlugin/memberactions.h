@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// What both roster fronts do alike when the user acts on one member, and the
+// rule that says when members may be moved onto the stage.
+
+// Whether members may be moved onto the stage. Empty while a shared screen
+// holds the stage under the screen-share flag: the cells keep what they had.
+std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regionB, bool sharing,
+                                   bool videoInRegionB);
+
+// Moves uid onto or off the stage. While a shared screen covers the stage the
+// stage area is shown first and the move follows once it has settled, unless
+// context is gone by then.
+void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong uid, bool up);
+
+// Refuses a second award click on the same member that comes too soon after
+// the last award sent to him, on the client's clock: a double click awards
+// once, quick clicks on two members award both.
+class AwardClickGuard final
+{
+public:
+    enum class TimeQuoting { Quoted, Plain };
+    explicit AwardClickGuard(TimeQuoting quoting)
+        : m_quoting(quoting)
+    {
+    }
+
+    // Logs the refusal. A first click, the same millisecond and a clock set
+    // back are no repeated click.
+    bool refuses(quint64 uid, const QDateTime& now) const;
+    void sent(quint64 uid, const QDateTime& now) { m_lastSent.insert(uid, now); }
+    void forget(quint64 uid) { m_lastSent.remove(uid); }
+    void clear() { m_lastSent.clear(); }
+    int size() const { return m_lastSent.size(); }
+
+private:
+    TimeQuoting m_quoting;
+    QMap<quint64, QDateTime> m_lastSent;
+};
+
+// Starts a private chat with uid. The first time for this user a question
+// over parent asks first, once the click is over; the chat starts only when
+// it is answered yes and parent and context outlived it.
+void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong uid);
+
+// Removes uid from the class for the given seconds.
+void sendKickout(qulonglong uid, int seconds);
+
+// Opens the kick-out dialog that open builds (null: nothing to ask) once the
+// click that asked for it is over: run from the click itself, its loop could
+// take the table still handling the click with it. The member is removed for
+// the seconds read from the dialog only when it was accepted and it, its
+// window and context all outlived it.
+template<class Dialog>
+void kickoutAfterDialog(QObject* context, std::function<Dialog*()> open,
+                        std::function<int(const Dialog&)> secondsOf, qulonglong uid)
+{
+    QTimer::singleShot(0, context, [context, open, secondsOf, uid] {
+        const QPointer<QObject> alive(context);
+        const QPointer<Dialog> dialog = open();
+        if (!dialog)
+            return;
+        const QPointer<QWidget> window = dialog->parentWidget();
+        const bool hadWindow = window;
+        const int result = dialog->exec();
+        const bool intact = alive && dialog && (!hadWindow || window);
+        const int seconds = dialog ? secondsOf(*dialog) : 0;
+        delete dialog.data();
+        if (intact && result == QDialog::Accepted)
+            sendKickout(uid, seconds);
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The soaks' log: thousands of steps log what the rosters do, as they should;
+// told once per step those lines bury the one that matters.
+
+#include <QMessageLogContext>
+#include <QString>
+#include <QtGlobal>
+
+namespace soaklog_detail {
+
+inline QtMessageHandler& previous()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void quiet(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    static const char* const expected[] = {
+        "This plugin does not support",
+        "[Proxy] Warning: ListenSupport fallback",
+        "Unsupported convertRoleBase",
+        "click award too fast",
+        "Unknown property", // a style sheet's own spelling
+    };
+    if (type == QtInfoMsg || type == QtDebugMsg)
+        return;
+    for (const char* start : expected) {
+        if (message.startsWith(QLatin1String(start)))
+            return;
+    }
+    previous()(type, context, message);
+}
+
+} // namespace soaklog_detail
+
+inline void quietSoakLog(bool quiet)
+{
+    if (quiet)
+        soaklog_detail::previous() = qInstallMessageHandler(soaklog_detail::quiet);
+    else
+        qInstallMessageHandler(soaklog_detail::previous());
+}

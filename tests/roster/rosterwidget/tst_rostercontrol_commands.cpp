@@ -1,0 +1,667 @@
+#include "classroomconfig.h"
+#include "molepayload.h"
+#include "outclassmessagebox.h"
+#include "rostercontrolfixture.h"
+#include "sentcommands.h"
+#include "simwidgets.h"
+#include "timeslider.h"
+#include "whenmodal.h"
+#include "zeqtouch.h"
+#include "zequtils.h"
+
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using Roster::Person;
+using SetUp = std::function<void()>;
+using Act = std::function<void(RosterWidgetNew*)>;
+Q_DECLARE_METATYPE(SetUp)
+Q_DECLARE_METATYPE(Act)
+
+namespace {
+
+constexpr quint64 kTeacher = RosterControlFixture::kTeacher;
+constexpr quint64 kAssistant = RosterControlFixture::kAssistant;
+constexpr quint64 kAnn = RosterControlFixture::kAnn;
+constexpr quint64 kBob = RosterControlFixture::kBob;
+constexpr quint64 kCyd = RosterControlFixture::kCyd; // offline
+
+const QString s_stageSource = QStringLiteral("花名册上下台");
+const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
+const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
+
+QVariantMap paramsOf(const LoggedCommand& event)
+{
+    return event.arguments.at(1).toMap();
+}
+
+// The tool names of the "NewRosterToUse" events, in order.
+QStringList toolNames()
+{
+    QStringList names;
+    for (const LoggedCommand& event : ClientSim::trackEvents()) {
+        if (event.arguments.at(0).toString() == QLatin1String("NewRosterToUse"))
+            names << paramsOf(event).value(QStringLiteral("tool_name")).toString();
+    }
+    return names;
+}
+
+QVector<QVariantMap> carouselEvents()
+{
+    QVector<QVariantMap> events;
+    for (const LoggedCommand& event : ClientSim::trackEvents()) {
+        if (event.arguments.at(0).toString() == QLatin1String("CarouselToUse"))
+            events << paramsOf(event);
+    }
+    return events;
+}
+
+// The stage-settings page's switches top to bottom: hands up to the stage,
+// carousel, assistants' restriction. Shown, so that its layout places them.
+QList<QToolButton*> switchesOf(QWidget* page)
+{
+    page->window()->show();
+    page->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QToolButton*> switches = page->findChildren<QToolButton*>();
+    std::sort(switches.begin(), switches.end(), [page](QToolButton* a, QToolButton* b) {
+        return a->mapTo(page, QPoint()).y() < b->mapTo(page, QPoint()).y();
+    });
+    if (switches.size() != 3)
+        qFatal("The stage-settings page has %d switches", int(switches.size()));
+    return switches;
+}
+
+} // namespace
+
+class tst_RosterControlCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandAndTracking_data();
+    void commandAndTracking();
+    void stageDeferredWhileScreenShared_data();
+    void stageDeferredWhileScreenShared();
+    void deferredStageDroppedWithController();
+    void awardGuard_data();
+    void awardGuard();
+    void kickoutMaximum_data();
+    void kickoutMaximum();
+    void kickoutSeconds_data();
+    void kickoutSeconds();
+    void privateChatAskedOnce_data();
+    void privateChatAskedOnce();
+    void carousel_data();
+    void carousel();
+    void carouselKeepsTheEngineInterval_data();
+    void carouselKeepsTheEngineInterval();
+    void carouselOffWithRegionA_data();
+    void carouselOffWithRegionA();
+    void toolsShown_data();
+    void toolsShown();
+    void trackingKeys_data();
+    void trackingKeys();
+    void switchesFollowTheClass();
+    void switchesComeBackWhenNothingWasSent();
+
+private:
+    RosterWidgetNew* makeView()
+    {
+        m_fixture.build();
+        ClientSim::flush();
+        ClientSim::clearCommands();
+        return m_fixture.view();
+    }
+
+    QTranslator m_translator;
+    RosterControlFixture m_fixture;
+};
+
+void tst_RosterControlCommands::initTestCase()
+{
+    qRegisterMetaType<MoreSettingType>();
+}
+
+void tst_RosterControlCommands::init()
+{
+    ClientSim::reset();
+    RosterControlFixture::addClass();
+}
+
+void tst_RosterControlCommands::cleanup()
+{
+    m_fixture.destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_RosterControlCommands::commandAndTracking_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("tools");
+
+    const QString ann = uidText(kAnn);
+    const QString source = cmd("CommandUserSettings::trackUpStage", {s_stageSource});
+    const QStringList nothing {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    const SetUp asIs([] {});
+
+    QTest::newRow("a student onto the stage: with its source")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAnn, true); })
+        << QStringList {cmd("CommandUserSettings::upStage", {ann, "true"}), source}
+        << QStringList {"学生上下台"};
+    QTest::newRow("off the stage: no source")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAnn, false); })
+        << QStringList {cmd("CommandUserSettings::upStage", {ann, "false"})}
+        << QStringList {"学生上下台"};
+    QTest::newRow("an assistant onto the stage")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAssistant, true); })
+        << QStringList {cmd("CommandUserSettings::upStage", {uidText(kAssistant), "true"}),
+                        source}
+        << QStringList {"联席教师上下台"};
+    QTest::newRow("the teacher: nothing at all")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kTeacher, true); })
+        << QStringList() << QStringList();
+    QTest::newRow("authorise")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->authChanged(kAnn, true); })
+        << QStringList {cmd("CommandUserSettings::authorize", {ann})}
+        << QStringList {"学生授权"};
+    QTest::newRow("deauthorise")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->authChanged(kAnn, false); })
+        << QStringList {cmd("CommandUserSettings::deauthorize", {ann})}
+        << QStringList {"学生授权"};
+    QTest::newRow("mute an open microphone")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->micChanged(kAnn); })
+        << QStringList {cmd("CommandUserSettings::mute", {ann})} << QStringList {"学生静音"};
+    QTest::newRow("unmute a muted one")
+        << SetUp([] { ClientSim::setMuted(kAnn, true); })
+        << Act([](RosterWidgetNew* v) { emit v->micChanged(kAnn); })
+        << QStringList {cmd("CommandUserSettings::unmute", {ann})} << QStringList {"学生静音"};
+    QTest::newRow("ban chat")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->chatChanged(kAnn); })
+        << QStringList {cmd("CommandUserSettings::silence", QStringList {ann} + nothing)}
+        << QStringList {"学生禁言"};
+    QTest::newRow("allow chat")
+        << SetUp([] { ClientSim::setSilent(kAnn, true); })
+        << Act([](RosterWidgetNew* v) { emit v->chatChanged(kAnn); })
+        << QStringList {cmd("CommandUserSettings::undoSilence", QStringList {ann} + nothing)}
+        << QStringList {"学生禁言"};
+    QTest::newRow("award an online student")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->awardChanged(kAnn, true); })
+        << QStringList {cmd("AwardData::award", {ann})} << QStringList {"奖励在线学生"};
+    QTest::newRow("penalise an offline student")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->awardChanged(kCyd, false); })
+        << QStringList {cmd("AwardData::punish", {uidText(kCyd)})}
+        << QStringList {"奖励离线学生"};
+    QTest::newRow("award in an online double-teacher class")
+        << SetUp([] { ClientSim::setOnlineDoubleTeacherClass(true); })
+        << Act([](RosterWidgetNew* v) { emit v->awardChanged(kAnn, true); })
+        << QStringList {cmd("AwardDataNew::award", {ann, "0"})} << QStringList {"奖励在线学生"};
+    QTest::newRow("restrict the assistants")
+        << asIs
+        << Act([](RosterWidgetNew* v) { emit v->restrictAssistantPermissionChanged(true); })
+        << QStringList {cmd("CommandUserSettings::restrictAssistantPermission", {"true"})}
+        << QStringList {"限制助教权限"};
+    QTest::newRow("drag onto a hidden stage")
+        << SetUp([] { ClientSim::setRegionAVisible(false); })
+        << Act([](RosterWidgetNew* v) { emit v->dragPerson(kAnn); })
+        << QStringList {cmd("CommandUserSettings::dragToStage", {ann, "false"})} << QStringList();
+    QTest::newRow("drag while the stage shows: nothing")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->dragPerson(kAnn); }) << QStringList()
+        << QStringList();
+    QTest::newRow("breakout rooms")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->groupTool(); })
+        << QStringList {cmd("ClassroomControlCenter::signalDockButtonClick", {"startGroup"})}
+        << QStringList {"分组讨论"};
+    QTest::newRow("breakout rooms in a two-camera class: a tip")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); })
+        << Act([](RosterWidgetNew* v) { emit v->groupTool(); })
+        << QStringList {cmd("ClassroomInterface::showTip", {qtTrId("ID_1v1NoSupportedGroup")})}
+        << QStringList {"分组讨论"};
+    QTest::newRow("random candidate")
+        << asIs << Act([](RosterWidgetNew* v) { emit v->randomTool(); })
+        << QStringList {cmd("ClassroomControlCenter::signalDockButtonClick",
+                            {ClassroomConfig::ButtonLottery})}
+        << QStringList {"随机选人"};
+    QTest::newRow("private chat, asked before")
+        << SetUp([] { ClientSim::setUserSetting(s_firstTipKey, true); })
+        << Act([](RosterWidgetNew* v) { emit v->startPrivateChat(kAnn); })
+        << QStringList {cmd("CommandUserSettings::privateChat", {ann})} << QStringList();
+    QTest::newRow("a name from the window's own choices")
+        << asIs
+        << Act([](RosterWidgetNew* v) { emit v->trackSignal(QStringLiteral("按姓名排序")); })
+        << QStringList() << QStringList {"按姓名排序"};
+}
+
+void tst_RosterControlCommands::commandAndTracking()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(Act, act);
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, tools);
+
+    setUp();
+    RosterWidgetNew* view = makeView();
+    act(view);
+    QCOMPARE(sentCommands(), commands);
+    QCOMPARE(toolNames(), tools);
+}
+
+void tst_RosterControlCommands::stageDeferredWhileScreenShared_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("onto the stage") << true;
+    QTest::newRow("off the stage") << false;
+}
+
+void tst_RosterControlCommands::stageDeferredWhileScreenShared()
+{
+    QFETCH(bool, up);
+    ClientSim::setScreenShareFlag(true);
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setScreenSharing(true);
+    m_fixture.classroom()->setRegionAShown(false);
+    RosterWidgetNew* view = makeView();
+
+    const QString ann = uidText(kAnn);
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call setStageAreaVisible ") + ann));
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call upstage ") + ann));
+    emit view->stageChanged(kAnn, up);
+    const QString shown = cmd("CommandClassroomState::setStageAreaVisible", {"true"});
+    QCOMPARE(sentCommands(), QStringList {shown});
+    QStringList expected {shown, cmd("CommandUserSettings::upStage", {ann, up ? "true" : "false"})};
+    if (up)
+        expected << cmd("CommandUserSettings::trackUpStage", {s_stageSource});
+    QTRY_COMPARE(sentCommands(), expected);
+}
+
+void tst_RosterControlCommands::deferredStageDroppedWithController()
+{
+    ClientSim::setScreenShareFlag(true);
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setScreenSharing(true);
+    m_fixture.classroom()->setRegionAShown(false);
+    RosterWidgetNew* view = makeView();
+    emit view->stageChanged(kAnn, true);
+    m_fixture.destroyControl();
+    QTest::qWait(50);
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
+}
+
+void tst_RosterControlCommands::awardGuard_data()
+{
+    QTest::addColumn<qint64>("gapMs");
+    QTest::addColumn<quint64>("second");
+    QTest::addColumn<bool>("increase");
+    QTest::addColumn<int>("sent");
+
+    QTest::newRow("the same member 100 ms later: once") << qint64(100) << kAnn << true << 1;
+    QTest::newRow("a penalty 100 ms after an award: refused") << qint64(100) << kAnn << false
+                                                              << 1;
+    QTest::newRow("the same member 250 ms later: twice") << qint64(250) << kAnn << true << 2;
+    QTest::newRow("the same member 300 ms later: twice") << qint64(300) << kAnn << true << 2;
+    QTest::newRow("another member 100 ms later: both") << qint64(100) << kBob << true << 2;
+}
+
+void tst_RosterControlCommands::awardGuard()
+{
+    QFETCH(qint64, gapMs);
+    QFETCH(quint64, second);
+    QFETCH(bool, increase);
+    QFETCH(int, sent);
+
+    ClientSim::clock().setNow(s_now);
+    RosterWidgetNew* view = makeView();
+    emit view->awardChanged(kAnn, true);
+    ClientSim::clock().advance(gapMs);
+    if (sent == 1) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "click award too fast, last click at \"10:00:00.000\" now: "
+                             "\"10:00:00.100\" interval: 100");
+    }
+    emit view->awardChanged(second, increase);
+    QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award"))
+                 + ClientSim::count(QStringLiteral("AwardData::punish")),
+             sent);
+    // A refused click is not tracked either.
+    QCOMPARE(toolNames().size(), sent);
+}
+
+void tst_RosterControlCommands::kickoutMaximum_data()
+{
+    QTest::addColumn<qint64>("endFromNowSecs");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("ended five minutes ago") << qint64(-300) << 0;
+    QTest::newRow("ends in 59 seconds") << qint64(59) << 0;
+    QTest::newRow("ends in 30 minutes") << qint64(1800) << 30;
+    QTest::newRow("ends in 200 hours") << qint64(200 * 3600) << 6000;
+}
+
+void tst_RosterControlCommands::kickoutMaximum()
+{
+    QFETCH(qint64, endFromNowSecs);
+    QFETCH(int, maximum);
+
+    ClientSim::clock().setNow(s_now);
+    ClientSim::setEndTime(quint32(s_now.toSecsSinceEpoch() + endFromNowSecs));
+    RosterWidgetNew* view = makeView();
+    int shownMaximum = -2;
+    whenModal<OutClassMessageBox>(this, [&shownMaximum](OutClassMessageBox* dialog) {
+        shownMaximum = dialog->findChild<QSlider*>()->maximum();
+        dialog->reject();
+    });
+    emit view->kickout(kAnn);
+    QCOMPARE(toolNames(), QStringList {"移除学生"});
+    QTRY_COMPARE(shownMaximum, maximum);
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 0);
+}
+
+void tst_RosterControlCommands::kickoutSeconds_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("seconds");
+
+    QTest::newRow("at its maximum: may not come back") << 6000 << -60;
+    QTest::newRow("at its minimum: may come back at once") << 0 << 0;
+    QTest::newRow("at 30 minutes") << 30 << 1800;
+}
+
+void tst_RosterControlCommands::kickoutSeconds()
+{
+    QFETCH(int, value);
+    QFETCH(int, seconds);
+
+    ClientSim::clock().setNow(s_now);
+    ClientSim::setEndTime(quint32(s_now.toSecsSinceEpoch() + 200 * 3600));
+    RosterWidgetNew* view = makeView();
+    whenModal<OutClassMessageBox>(this, [value](OutClassMessageBox* dialog) {
+        dialog->findChild<QSlider*>()->setValue(value);
+        dialog->accept();
+    });
+    emit view->kickout(kAnn);
+    QTRY_COMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 1);
+    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::kickoutUser")).arguments,
+             QVariantList({qulonglong(kAnn), seconds}));
+}
+
+void tst_RosterControlCommands::privateChatAskedOnce_data()
+{
+    QTest::addColumn<ZeqMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("chats");
+
+    QTest::newRow("answered yes") << ZeqMessageBox::Yes << 1;
+    QTest::newRow("answered no") << ZeqMessageBox::No << 0;
+}
+
+void tst_RosterControlCommands::privateChatAskedOnce()
+{
+    QFETCH(ZeqMessageBox::StandardButton, answer);
+    QFETCH(int, chats);
+
+    RosterWidgetNew* view = makeView();
+    SimWidgets::queueMessageBoxAnswer(answer);
+    emit view->startPrivateChat(kAnn);
+    QTRY_COMPARE(SimWidgets::messageBoxes().size(), 1);
+    const SimWidgets::MessageBoxRecord box = SimWidgets::messageBoxes().at(0);
+    QCOMPARE(box.parent.data(), view);
+    QCOMPARE(box.theme, 0);
+    QCOMPARE(box.title, ZeqUtils::getMessageBoxTitle(QMessageBox::Question));
+    QCOMPARE(box.text, qtTrId("ID_PrivateChat_FirstTip"));
+    QCOMPARE(box.buttons, ZeqMessageBox::Yes | ZeqMessageBox::No);
+    QCOMPARE(box.defaultButton, ZeqMessageBox::Yes);
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::privateChat")), chats);
+    QCOMPARE(ClientSim::userSetting(s_firstTipKey), QVariant(true));
+
+    // Whatever the first answer, the next chat starts without a question.
+    emit view->startPrivateChat(kBob);
+    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::privateChat")).arguments,
+             QVariantList {qulonglong(kBob)});
+    QCOMPARE(SimWidgets::messageBoxes().size(), 1);
+}
+
+void tst_RosterControlCommands::carousel_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("operationType"); // empty: none; "-": no event
+
+    QTest::newRow("switched on") << true << 1 << QStringLiteral("开启轮播")
+                                 << QStringLiteral("开启");
+    QTest::newRow("switched off") << false << 0 << QStringLiteral("关闭轮播")
+                                  << QStringLiteral("关闭");
+    QTest::newRow("a setting while on") << true << 2 << QString() << QStringLiteral("其他");
+    QTest::newRow("a setting while off: no event") << false << 2 << QString()
+                                                   << QStringLiteral("-");
+    QTest::newRow("on, reported as off: no operation type")
+        << true << 0 << QStringLiteral("关闭轮播") << QString();
+    QTest::newRow("off, reported as on: no event") << false << 1 << QStringLiteral("开启轮播")
+                                                   << QStringLiteral("-");
+}
+
+void tst_RosterControlCommands::carousel()
+{
+    QFETCH(bool, on);
+    QFETCH(int, operation);
+    QFETCH(QString, tool);
+    QFETCH(QString, operationType);
+
+    ClientSim::setCarousel(!on, true, false, 30);
+    RosterWidgetNew* view = makeView();
+    view->setCarouselState(on, false, true, 30);
+    emit view->CarouselStateChange(operation);
+    QCOMPARE(sentCommands(),
+             QStringList {cmd("TurnPlayInfo::syncTurnPlayState",
+                              {on ? "true" : "false", "false", "true", "30"})});
+    QCOMPARE(toolNames(), tool.isEmpty() ? QStringList() : QStringList {tool});
+    const QVector<QVariantMap> events = carouselEvents();
+    if (operationType == QLatin1String("-")) {
+        QVERIFY(events.isEmpty());
+        return;
+    }
+    QCOMPARE(events.size(), 1);
+    const QVariantMap params = events.at(0);
+    QCOMPARE(params.value(QStringLiteral("carousel_range")).toString(), QStringLiteral("全部"));
+    QCOMPARE(params.value(QStringLiteral("carousel_mode")).toString(), QStringLiteral("顺序"));
+    QCOMPARE(params.value(QStringLiteral("carousel_time")).toInt(), 30);
+    QCOMPARE(params.value(QStringLiteral("operation_type")).toString(), operationType);
+    QCOMPARE(params.contains(QStringLiteral("operation_type")), !operationType.isEmpty());
+    QVERIFY(params.contains(QStringLiteral("group_id")));
+}
+
+void tst_RosterControlCommands::carouselKeepsTheEngineInterval_data()
+{
+    QTest::addColumn<int>("engineSeconds");
+    QTest::newRow("below the page's range") << 5;
+    QTest::newRow("above the page's range") << 120;
+}
+
+// The page shows an engine interval it cannot hold bounded; another setting
+// sends the engine's own back.
+void tst_RosterControlCommands::carouselKeepsTheEngineInterval()
+{
+    QFETCH(int, engineSeconds);
+    ClientSim::setCarousel(true, true, false, engineSeconds);
+    RosterWidgetNew* view = makeView();
+    emit view->CarouselStateChange(2);
+    QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments.at(3),
+             QVariant(engineSeconds));
+
+    // The user's own choice of interval goes.
+    m_fixture.window().stageSetting()->findChild<TimeSlider*>()->setValue(45);
+    QTRY_COMPARE(ClientSim::count(QStringLiteral("TurnPlayInfo::syncTurnPlayState")), 2);
+    QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments.at(3),
+             QVariant(45));
+}
+
+void tst_RosterControlCommands::carouselOffWithRegionA_data()
+{
+    QTest::addColumn<quint64>("local");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("switchedOff");
+
+    QTest::newRow("teacher, playing: off") << kTeacher << true << true;
+    QTest::newRow("teacher, not playing: nothing") << kTeacher << false << false;
+    QTest::newRow("student, playing: nothing") << kAnn << true << false;
+}
+
+void tst_RosterControlCommands::carouselOffWithRegionA()
+{
+    QFETCH(quint64, local);
+    QFETCH(bool, playing);
+    QFETCH(bool, switchedOff);
+
+    ClientSim::setLocalUser(local);
+    ClientSim::setCarousel(playing, true, false, 30);
+    RosterWidgetNew* view = makeView();
+    ClientSim::setRegionA(false);
+    ClientSim::flush();
+    QVERIFY(!view->isCarouselOn());
+    QCOMPARE(ClientSim::count(QStringLiteral("TurnPlayInfo::syncTurnPlayState")),
+             switchedOff ? 1 : 0);
+    QCOMPARE(toolNames(), switchedOff ? QStringList {"关闭轮播"} : QStringList());
+    if (switchedOff) {
+        QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments,
+                 QVariantList({false, true, false, 30}));
+        QCOMPARE(carouselEvents().size(), 1);
+    }
+}
+
+void tst_RosterControlCommands::toolsShown_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<bool>("sharing");
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<bool>("random");
+
+    const SetUp asIs([] {});
+    QTest::newRow("an ordinary class: both") << asIs << false << true << true;
+    QTest::newRow("the master room of a joint class: no random candidate")
+        << SetUp([] { ClientSim::setMasterClassroom(true); }) << false << true << false;
+    QTest::newRow("in a breakout room: neither")
+        << SetUp([] { ClientSim::setGroup(kTeacher, 3); }) << false << false << false;
+    QTest::newRow("while a screen is shared: neither") << asIs << true << false << false;
+    QTest::newRow("the school forbids groups, in its own letter case")
+        << SetUp([] { ClientSim::setMiniTools({{QStringLiteral("GROUP"), false}}); }) << false
+        << false << true;
+    QTest::newRow("the school allows groups")
+        << SetUp([] { ClientSim::setMiniTools({{QStringLiteral("group"), true}}); }) << false
+        << true << true;
+    QTest::newRow("two cameras: no breakout rooms")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); }) << false << false << true;
+    QTest::newRow("nobody may go on stage: no breakout rooms")
+        << SetUp([] { ClientSim::setStageLimit(0); }) << false << false << true;
+    QTest::newRow("a local classroom: no breakout rooms")
+        << SetUp([] { ClientSim::setLocalClassroom(true); }) << false << false << true;
+}
+
+void tst_RosterControlCommands::toolsShown()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(bool, sharing);
+    QFETCH(bool, group);
+    QFETCH(bool, random);
+
+    setUp();
+    m_fixture.classroom()->bindToEngine(false);
+    m_fixture.classroom()->setScreenSharing(sharing);
+    makeView();
+    QCOMPARE(!m_fixture.window().child<QPushButton>("groupButton")->isHidden(), group);
+    QCOMPARE(!m_fixture.window().child<QPushButton>("randomButton")->isHidden(), random);
+    if (sharing) {
+        // Sharing ends: the tools come back.
+        m_fixture.classroom()->setScreenSharing(false);
+        QVERIFY(!m_fixture.window().child<QPushButton>("groupButton")->isHidden());
+        QVERIFY(!m_fixture.window().child<QPushButton>("randomButton")->isHidden());
+    }
+}
+
+void tst_RosterControlCommands::trackingKeys_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("mouse") << 1 << QStringLiteral("鼠标");
+    QTest::newRow("touch") << 2 << QStringLiteral("触屏");
+}
+
+void tst_RosterControlCommands::trackingKeys()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, input);
+
+    ClientSim::setCommonTrackParams({{QStringLiteral("class_id"), 77}});
+    ZeqTouch::instance()->setDeviceType(deviceType);
+    RosterWidgetNew* view = makeView();
+    QTest::ignoreMessage(QtInfoMsg, "onTrackBtnClick eventName: \"学生授权\"");
+    emit view->authChanged(kAnn, true);
+    ZeqTouch::instance()->setDeviceType(1);
+    const QVector<LoggedCommand> events = ClientSim::trackEvents();
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.at(0).arguments.at(0).toString(), QStringLiteral("NewRosterToUse"));
+    const QVariantMap params = paramsOf(events.at(0));
+    QCOMPARE(params.value(QStringLiteral("class_id")).toInt(), 77);
+    QCOMPARE(params.value(QStringLiteral("group_id")), QVariant(0));
+    QCOMPARE(params.value(QStringLiteral("tool_name")).toString(), QStringLiteral("学生授权"));
+    QCOMPARE(params.value(QStringLiteral("is_from_classroom")), QVariant(true));
+    QCOMPARE(params.value(QStringLiteral("input_device_type")).toString(), input);
+}
+
+void tst_RosterControlCommands::switchesFollowTheClass()
+{
+    ClientSim::setAutoHandupStage(false);
+    ClientSim::setAssistantPermission(true);
+    ClientSim::setJointMasterClass(true); // the teacher sees the assistants' switch
+    RosterWidgetNew* view = makeView();
+    const QList<QToolButton*> switches = switchesOf(m_fixture.window().stageSetting());
+    QToolButton* handup = switches.at(0);
+    QToolButton* restrict = switches.at(2);
+    QVERIFY(!handup->isChecked());
+    QVERIFY(!restrict->isChecked());
+    QSignalSpy restrictSent(view, &RosterWidgetNew::restrictAssistantPermissionChanged);
+
+    // Another teacher restricts the assistants: shown, nothing sent back.
+    ClientSim::setAssistantPermission(false);
+    ClientSim::emitAssistantPermissionChanged();
+    ClientSim::flush();
+    QVERIFY(restrict->isChecked());
+    QCOMPARE(restrictSent.count(), 0);
+    QCOMPARE(sentCommands(), QStringList());
+
+    // The hands-up-to-stage switch follows the class's switch.
+    QTest::ignoreMessage(QtInfoMsg, "true");
+    ClientSim::setAutoHandupStage(true);
+    ClientSim::emitMoleResponse(ClientSim::Handler::AutoHandupStage, packMoleValue(true));
+    ClientSim::flush();
+    QVERIFY(handup->isChecked());
+
+    handup->click();
+    QCOMPARE(toolNames(), QStringList {"关闭举手上台"});
+    QCOMPARE(ClientSim::count(QStringLiteral("MoleHandler::sendMolePalette")), 1);
+}
+
+void tst_RosterControlCommands::switchesComeBackWhenNothingWasSent()
+{
+    ClientSim::setNullAccessor(ClientSim::Accessor::MoleAutoHandupStage);
+    ClientSim::setNullAccessor(ClientSim::Accessor::CommandUserSettings);
+    ClientSim::setJointMasterClass(true);
+    makeView();
+    const QList<QToolButton*> switches = switchesOf(m_fixture.window().stageSetting());
+    switches.at(0)->click();
+    switches.at(2)->click();
+    QVERIFY(!switches.at(0)->isChecked());
+    QVERIFY(!switches.at(2)->isChecked());
+    QCOMPARE(sentCommands(), QStringList());
+    QCOMPARE(toolNames(), QStringList({"开启举手上台", "限制助教权限"}));
+}
+
+QTEST_MAIN(tst_RosterControlCommands)
+#include "tst_rostercontrol_commands.moc"
