@@ -7,7 +7,7 @@ set -euo pipefail
 # (--screenshot, --plugin) mean what they say; only the build runs in the tree.
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-"$root/tools/setup-deps.sh"
+"$root/tools/setup-deps.sh" xvfb xauth
 "$root/tools/build.sh" >/dev/null
 
 demo=$root/build/bin/classroom-demo
@@ -19,7 +19,15 @@ fi
 
 shot=${ROSTER_SCREENSHOT:-$root/build/roster-demo.png}
 rm -f "$shot"
-QT_QPA_PLATFORM=offscreen "$demo" --plugin "$plugin" --screenshot "$shot" "$@"
+# A virtual screen of a common desktop's size: the controller roster scales
+# with the screen's width, and on Qt's 800 px offscreen screen it is too small
+# to read.
+if command -v xvfb-run >/dev/null 2>&1; then
+    xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb \
+        "$demo" --plugin "$plugin" --screenshot "$shot" "$@"
+else
+    QT_QPA_PLATFORM=offscreen "$demo" --plugin "$plugin" --screenshot "$shot" "$@"
+fi
 # --help writes no picture.
 if [ -s "$shot" ]; then
     echo "No display found: the roster was rendered offscreen to $shot"
