@@ -483,8 +483,10 @@ void tst_RosterTableView::columnWidths()
 
     QScopedPointer<QAbstractTableModel> model(
         assTea ? static_cast<QAbstractTableModel*>(new RosterModel_AssTea) : new RosterModel);
+    QAbstractItemModelTester modelTester(model.data(), kFatal);
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(model.data());
+    QAbstractItemModelTester tester(&proxy, kFatal);
     RosterTableView view(nullptr, assTea);
     view.setModel(&proxy);
     view.setColumnWidths(widths);
@@ -517,8 +519,10 @@ void tst_RosterTableView::columnWidthsIgnoreSectionsTheModelLacks()
     QCOMPARE(view.width(), 200);
 
     RosterModel_AssTea model;
+    QAbstractItemModelTester modelTester(&model, kFatal);
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
+    QAbstractItemModelTester tester(&proxy, kFatal);
     view.setModel(&proxy);
     view.setColumnWidths({100, 50, 50, 50, 50, 50, 50});
     QCOMPARE(view.horizontalHeader()->count(), 5);
@@ -531,6 +535,7 @@ void tst_RosterTableView::setModelSortsByName()
     model.init({student(9, [](Person& p) { p.name = QStringLiteral("Cleo"); }),
                 student(8, [](Person& p) { p.name = QStringLiteral("Abe"); }),
                 student(7, [](Person& p) { p.name = QStringLiteral("Bea"); })});
+    QAbstractItemModelTester modelTester(&model, kFatal);
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&model);
     QAbstractItemModelTester tester(&proxy, kFatal);

@@ -115,6 +115,8 @@ private slots:
     void popupPlacement_data();
     void popupPlacement();
     void popupFollowsItsMember();
+    void popupFollowsReloads_data();
+    void popupFollowsReloads();
     void avatarsRenderAnew_data();
     void avatarsRenderAnew();
     void lettersAfterBurst();
@@ -714,6 +716,52 @@ void tst_RosterWidgetNewOperations::popupFollowsItsMember()
     QVERIFY(!popup->isVisible());
 }
 
+void tst_RosterWidgetNewOperations::popupFollowsReloads_data()
+{
+    QTest::addColumn<SetUp>("reload");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("items");
+
+    QTest::newRow("the lists emptied") << SetUp([](F& f) { f.window()->clear(); }) << false
+                                       << QString();
+    QTest::newRow("the students reloaded without him") << SetUp([](F& f) {
+        f.window()->initStudents({F::student(kBob, QStringLiteral("Bob"))});
+    }) << false << QString();
+    QTest::newRow("the students reloaded, he muted meanwhile") << SetUp([](F& f) {
+        Person ann = F::student(kAnn, QStringLiteral("Ann"));
+        ann.muted = true;
+        f.window()->initStudents({ann, F::student(kBob, QStringLiteral("Bob"))});
+    }) << true << QStringLiteral("v-c vdc v-- v--");
+    QTest::newRow("emptied and refilled in one go, he muted meanwhile") << SetUp([](F& f) {
+        Person ann = F::student(kAnn, QStringLiteral("Ann"));
+        ann.muted = true;
+        f.window()->clear();
+        f.window()->initTeachers(staff());
+        f.window()->initStudents({ann});
+    }) << true << QStringLiteral("v-c vdc v-- v--");
+    QTest::newRow("the teachers reloaded: his pop-up stays") << SetUp([](F& f) {
+        f.window()->initTeachers({});
+    }) << true << QStringLiteral("v-- vdc v-- v--");
+}
+
+// A reload is a leave of all who are not in it, and a return of all who are.
+void tst_RosterWidgetNewOperations::popupFollowsReloads()
+{
+    QFETCH(SetUp, reload);
+    QFETCH(bool, shown);
+    QFETCH(QString, items);
+    filled();
+    openPopup(kAnn);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QVERIFY(popup->isVisible());
+
+    reload(m_fixture);
+    QCoreApplication::processEvents();
+    QCOMPARE(popup->isVisible(), shown);
+    if (shown)
+        QCOMPARE(popupState(popup), items);
+}
+
 void tst_RosterWidgetNewOperations::avatarsRenderAnew_data()
 {
     QTest::addColumn<SetUp>("change");
@@ -843,7 +891,9 @@ void tst_RosterWidgetNewOperations::jumpAndCurrentLetter()
     // A key found nowhere and an empty one move nothing and fail nothing.
     bar->setValue(500);
     emit letters->selectType(QStringLiteral("Q"));
+    const int atQ = bar->value();
     emit letters->selectType(QString());
+    QCOMPARE(bar->value(), atQ);
     QVERIFY(bar->value() >= 0);
 }
 

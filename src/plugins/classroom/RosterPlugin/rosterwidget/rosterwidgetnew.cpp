@@ -487,6 +487,7 @@ void RosterWidgetNew::initStudents(QVector<Person> persons)
     m_studentModel->init(std::move(persons));
     updateStudentCounts();
     updateListHeights();
+    popupFollowReload();
 }
 
 void RosterWidgetNew::initTeachers(QVector<Person> persons)
@@ -494,6 +495,7 @@ void RosterWidgetNew::initTeachers(QVector<Person> persons)
     forgetAvatars(m_teacherModel);
     m_teacherModel->init(std::move(persons));
     updateListHeights();
+    popupFollowReload();
 }
 
 void RosterWidgetNew::clear()
@@ -504,6 +506,7 @@ void RosterWidgetNew::clear()
     m_teacherModel->clear();
     updateStudentCounts();
     updateListHeights();
+    popupFollowReload();
 }
 
 void RosterWidgetNew::addStudent(Person person)
@@ -991,6 +994,25 @@ void RosterWidgetNew::popupMemberRemoved(quint64 uid)
                 m_moreSetting->hide();
         },
         Qt::QueuedConnection);
+}
+
+void RosterWidgetNew::popupFollowReload()
+{
+    // A reload is a leave of everyone it drops and a return of everyone it
+    // keeps: the pop-up shows its member as reloaded, or goes with him.
+    if (!m_moreSetting || !m_moreSetting->isVisible() || !m_teacherModel || !m_studentModel)
+        return;
+    const quint64 uid = m_moreSetting->personId();
+    const Person teacher = m_teacherModel->personByUid(uid);
+    if (teacher.uid != 0) {
+        setPopupPerson(teacher, false, true);
+        return;
+    }
+    const Person student = m_studentModel->personByUid(uid);
+    if (student.uid != 0)
+        setPopupPerson(student, false, false);
+    else
+        popupMemberRemoved(uid);
 }
 
 void RosterWidgetNew::updateMoreSettingWidgetPos(QPoint globalPos, QRect clickItemRect)

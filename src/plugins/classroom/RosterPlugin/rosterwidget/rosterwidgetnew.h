@@ -144,6 +144,7 @@ private:
     void openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher);
     void setPopupPerson(const Person& person, bool forceUpdate, bool teacher);
     void popupMemberRemoved(quint64 uid);
+    void popupFollowReload();
     void forgetAvatars(const RosterModelNew* model);
     QPixmap avatarPixmap(const Person& person) const;
 
