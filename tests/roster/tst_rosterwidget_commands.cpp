@@ -31,11 +31,7 @@ Q_DECLARE_METATYPE(ModalAct)
 namespace {
 
 // The local teacher, one assistant, two online students and an offline one.
-constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
-constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
-constexpr quint64 kAnn = RosterWindowFixture::kAnn;
-constexpr quint64 kBob = RosterWindowFixture::kBob;
-constexpr quint64 kCyd = RosterWindowFixture::kCyd; // offline
+using namespace RosterClassMembers;
 
 // Columns of the students' table.
 constexpr int kStage = 1;

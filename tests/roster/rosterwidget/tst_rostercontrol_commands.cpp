@@ -24,11 +24,7 @@ Q_DECLARE_METATYPE(Act)
 
 namespace {
 
-constexpr quint64 kTeacher = RosterControlFixture::kTeacher;
-constexpr quint64 kAssistant = RosterControlFixture::kAssistant;
-constexpr quint64 kAnn = RosterControlFixture::kAnn;
-constexpr quint64 kBob = RosterControlFixture::kBob;
-constexpr quint64 kCyd = RosterControlFixture::kCyd; // offline
+using namespace RosterClassMembers;
 
 const QString s_stageSource = QStringLiteral("花名册上下台");
 const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
