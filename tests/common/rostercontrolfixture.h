@@ -5,6 +5,7 @@
 // headers, which only the tests that link the product can see.
 
 #include "clientsim.h"
+#include "rosterclassmembers.h"
 #include "rostercontrol.h"
 #include "rosterwindowfixture.h"
 #include "rosterwidgetnewfixture.h"
@@ -20,12 +21,7 @@ public:
     // The classic window's class: the local teacher, an assistant, two online
     // students and an offline one; and a student of another group, with the
     // groups apart.
-    static constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
-    static constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
-    static constexpr quint64 kAnn = RosterWindowFixture::kAnn;
-    static constexpr quint64 kBob = RosterWindowFixture::kBob;
-    static constexpr quint64 kCyd = RosterWindowFixture::kCyd; // offline
-    static constexpr quint64 kDee = 13; // group 1
+    static constexpr quint64 kDee = RosterClassMembers::kDee; // group 1
 
     static void addClass()
     {

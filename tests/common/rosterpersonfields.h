@@ -112,3 +112,64 @@ inline Roster::Person withField(Roster::Person stored, const Roster::Person& inc
     }
     return stored;
 }
+
+// The fields staleField compares, as bits.
+namespace PersonField {
+enum : unsigned {
+    Online = 1u << 0,
+    Name = 1u << 1,
+    LatinName = 1u << 2,
+    Identity = 1u << 3,
+    OnStage = 1u << 4,
+    Microphone = 1u << 5,
+    Muted = 1u << 6,
+    Camera = 1u << 7,
+    Device = 1u << 8,
+    SecondDevice = 1u << 9,
+    AwardCount = 1u << 10,
+    HandsUp = 1u << 11,
+    StageCount = 1u << 12,
+    SameGroup = 1u << 13,
+    ManageState = 1u << 14,
+    Authorized = 1u << 15,
+    CanChat = 1u << 16,
+    All = (1u << 17) - 1,
+};
+} // namespace PersonField
+
+// The first of the given fields shown that a fresh record has otherwise, or
+// null. Authorisation and chat bans reach only the members who are online.
+inline const char* staleField(const Roster::Person& shown, const Roster::Person& fresh,
+                              unsigned fields = PersonField::All)
+{
+    using namespace PersonField;
+    const struct
+    {
+        unsigned field;
+        const char* name;
+        bool differs;
+    } checks[] = {
+        {Online, "online", shown.online != fresh.online},
+        {Name, "name", shown.name != fresh.name},
+        {LatinName, "latin name", shown.latinName != fresh.latinName},
+        {Identity, "identity", shown.identity != fresh.identity},
+        {OnStage, "stage", shown.onStage != fresh.onStage},
+        {Microphone, "microphone", shown.microphone != fresh.microphone},
+        {Muted, "muted", shown.muted != fresh.muted},
+        {Camera, "camera", shown.camera != fresh.camera},
+        {Device, "device", shown.device != fresh.device},
+        {SecondDevice, "second device", shown.secondDevice != fresh.secondDevice},
+        {AwardCount, "award count", shown.awardCount != fresh.awardCount},
+        {HandsUp, "hand", shown.handsUp != fresh.handsUp},
+        {StageCount, "stage count", shown.stageCount != fresh.stageCount},
+        {SameGroup, "same group", shown.sameGroup != fresh.sameGroup},
+        {ManageState, "authority", shown.manageState != fresh.manageState},
+        {Authorized, "authorisation", shown.online && shown.authorized != fresh.authorized},
+        {CanChat, "chat ban", shown.online && shown.canChat != fresh.canChat},
+    };
+    for (const auto& check : checks) {
+        if ((fields & check.field) && check.differs)
+            return check.name;
+    }
+    return nullptr;
+}

@@ -5,6 +5,7 @@
 // headers, which only the tests that link the product can see.
 
 #include "clientsim.h"
+#include "rosterclassmembers.h"
 #include "englishtexts.h"
 #include "rostertableview.h"
 #include "rosterteacherwidget.h"
@@ -23,11 +24,11 @@
 class RosterWindowFixture
 {
 public:
-    static constexpr quint64 kTeacher = 1;
-    static constexpr quint64 kAssistant = 2;
-    static constexpr quint64 kAnn = 10;
-    static constexpr quint64 kBob = 11;
-    static constexpr quint64 kCyd = 12; // offline
+    static constexpr quint64 kTeacher = RosterClassMembers::kTeacher;
+    static constexpr quint64 kAssistant = RosterClassMembers::kAssistant;
+    static constexpr quint64 kAnn = RosterClassMembers::kAnn;
+    static constexpr quint64 kBob = RosterClassMembers::kBob;
+    static constexpr quint64 kCyd = RosterClassMembers::kCyd; // offline
 
     // The local teacher and an assistant; tests add the students they need.
     static void addStaff()

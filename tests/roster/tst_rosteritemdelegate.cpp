@@ -7,11 +7,11 @@
 #include "rostertableview.h"
 #include "simwidgets.h"
 #include "svgpixmapcache.h"
+#include "viewtooltip.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
 #include <QSortFilterProxyModel>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
 
@@ -791,13 +791,8 @@ void tst_RosterItemDelegate::toolTipsShowNamesAsTyped()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    const QPoint pos = view.visualRect(model.index(0, 0)).center();
-    QHelpEvent help(QEvent::ToolTip, pos, view.viewport()->mapToGlobal(pos));
-    QCoreApplication::sendEvent(view.viewport(), &help);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    QCOMPARE(shown.toPlainText(), typed);
+    QVERIFY(showToolTip(view, model.index(0, 0)));
+    QCOMPARE(shownToolTipText(), typed);
     QToolTip::hideText();
 }
 

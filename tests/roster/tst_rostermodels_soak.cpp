@@ -2,6 +2,7 @@
 #include "rostermodel.h"
 #include "rostermodel_asstea.h"
 #include "rosterpersonfields.h"
+#include "soakseeds.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -342,13 +343,7 @@ void tst_RosterModelsSoak::soak_data()
     QTest::addColumn<bool>("students");
     QTest::addColumn<quint32>("seed");
 
-    // Fixed seeds keep the run repeatable; ROSTER_SOAK_SEED adds one more.
-    QVector<quint32> seeds {1, 20260101, 4242};
-    bool ok = false;
-    const quint32 extra = qEnvironmentVariable("ROSTER_SOAK_SEED").toUInt(&ok);
-    if (ok)
-        seeds << extra;
-    for (quint32 seed : seeds) {
+    for (quint32 seed : soakSeeds({1, 20260101, 4242})) {
         QTest::addRow("students, seed %u", seed) << true << seed;
         QTest::addRow("co-teachers, seed %u", seed) << false << seed;
     }

@@ -30,12 +30,7 @@ namespace {
 // The class most tests start from, in breakout groups: the local teacher, one
 // assistant, two online students and an offline one of the local group, and
 // a student of another group.
-constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
-constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
-constexpr quint64 kAnn = RosterWindowFixture::kAnn;
-constexpr quint64 kBob = RosterWindowFixture::kBob;
-constexpr quint64 kCyd = RosterWindowFixture::kCyd; // offline
-constexpr quint64 kDee = 13; // group 1
+using namespace RosterClassMembers;
 
 void addClass()
 {

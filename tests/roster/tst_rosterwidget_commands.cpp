@@ -5,6 +5,7 @@
 #include "rosterwindowfixture.h"
 #include "sentcommands.h"
 #include "simwidgets.h"
+#include "trackevents.h"
 #include "whenmodal.h"
 #include "zequtils.h"
 
@@ -30,11 +31,7 @@ Q_DECLARE_METATYPE(ModalAct)
 namespace {
 
 // The local teacher, one assistant, two online students and an offline one.
-constexpr quint64 kTeacher = RosterWindowFixture::kTeacher;
-constexpr quint64 kAssistant = RosterWindowFixture::kAssistant;
-constexpr quint64 kAnn = RosterWindowFixture::kAnn;
-constexpr quint64 kBob = RosterWindowFixture::kBob;
-constexpr quint64 kCyd = RosterWindowFixture::kCyd; // offline
+using namespace RosterClassMembers;
 
 // Columns of the students' table.
 constexpr int kStage = 1;
@@ -51,10 +48,7 @@ const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
 
 QStringList trackedButtons()
 {
-    QStringList names;
-    for (const LoggedCommand& event : ClientSim::trackEvents())
-        names << event.arguments.at(1).toMap().value(QStringLiteral("button_name")).toString();
-    return names;
+    return trackValues(QString(), QStringLiteral("button_name"));
 }
 
 } // namespace
@@ -630,7 +624,7 @@ void tst_RosterWidgetCommands::tracking()
     const QVector<LoggedCommand> events = ClientSim::trackEvents();
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.at(0).arguments.at(0).toString(), QStringLiteral("RosterToUse"));
-    const QVariantMap params = events.at(0).arguments.at(1).toMap();
+    const QVariantMap params = trackParams(events.at(0));
     QVariantMap expected {{QStringLiteral("button_name"), QStringLiteral("一键静音")}};
     if (withModel) {
         expected.insert(QStringLiteral("class_id"), QStringLiteral("c-7"));

@@ -1,11 +1,15 @@
 #include "convertrolebase.h"
 #include "modelreading.h"
 #include "rostercolumns.h"
+#include "rosterpersonfields.h"
 #include "rosterwindowfixture.h"
 #include "simactivity.h"
 #include "simclassgenerator.h"
 #include "simstate.h"
+#include "soakchanges.h"
+#include "soakclass.h"
 #include "soaklog.h"
+#include "soakseeds.h"
 #include "whenmodal.h"
 
 #include <QAbstractButton>
@@ -23,8 +27,6 @@
 #include <set>
 
 using Roster::Person;
-Q_DECLARE_METATYPE(SimClassGenerator::Profile)
-Q_DECLARE_METATYPE(SimClassGenerator::LocalRole)
 
 namespace {
 
@@ -52,27 +54,13 @@ QVector<Person> records(const QAbstractItemModel& model)
     return all;
 }
 
-// The first field a table takes from the client that differs from what a
-// reload would show, or null. Authorisation and chat bans reach only the
-// members who are online.
-const char* staleField(const Person& shown, const Person& fresh, bool students)
+// The fields a table takes from the client: the co-teachers' table shows
+// only their live state; online and names are checked on their own.
+unsigned tableFields(bool students)
 {
-    const std::pair<const char*, bool> fields[] = {
-        {"stage", shown.onStage != fresh.onStage},
-        {"microphone", shown.microphone != fresh.microphone},
-        {"camera", shown.camera != fresh.camera},
-        {"device", shown.device != fresh.device},
-        {"award count", students && shown.awardCount != fresh.awardCount},
-        {"hand", students && shown.handsUp != fresh.handsUp},
-        {"stage count", students && shown.stageCount != fresh.stageCount},
-        {"authorisation", students && shown.online && shown.authorized != fresh.authorized},
-        {"chat ban", students && shown.online && shown.canChat != fresh.canChat},
-    };
-    for (const auto& field : fields) {
-        if (field.second)
-            return field.first;
-    }
-    return nullptr;
+    using namespace PersonField;
+    const unsigned live = OnStage | Microphone | Camera | Device;
+    return students ? live | AwardCount | HandsUp | StageCount | Authorized | CanChat : live;
 }
 
 } // namespace
@@ -235,26 +223,18 @@ QString tst_RosterWidgetSoak::serverChange()
         return QStringLiteral("activity: ") + happened;
     }
     case 5:
-        ClientSim::changeOnline(uid,
-                                !SimState::find(uid) || !SimState::isOnline(*SimState::find(uid)));
+        toggleOnline(uid);
         return QStringLiteral("online %1").arg(uid);
     case 6: {
-        const bool up = !ClientSim::member(uid).onStage;
-        ClientSim::setOnStage(uid, up);
-        ClientSim::emitStageStateChanged(uid, up);
-        ClientSim::emitStageNumChanged(uid);
+        const bool up = toggleStage(uid);
         return QStringLiteral("stage %1 %2").arg(uid).arg(up);
     }
     case 7: {
-        const bool on = !ClientSim::member(uid).authorized;
-        ClientSim::setAuthorized(uid, on);
-        ClientSim::emitAuthorizeStateChanged(uid, on);
+        const bool on = toggleAuthorized(uid);
         return QStringLiteral("authorise %1 %2").arg(uid).arg(on);
     }
     case 8: {
-        const bool muted = !ClientSim::member(uid).muted;
-        ClientSim::setMuted(uid, muted);
-        ClientSim::emitMuteStateChanged(uid, muted);
+        const bool muted = toggleMuted(uid);
         return QStringLiteral("mute %1 %2").arg(uid).arg(muted);
     }
     case 9: {
@@ -265,24 +245,17 @@ QString tst_RosterWidgetSoak::serverChange()
     }
     case 10: {
         const bool silenced = chance(50);
-        for (const auto& entry : SimState::get().members)
-            ClientSim::setSilent(entry.first, silenced && entry.second.role == MemberRole::Student);
-        ClientSim::emitSilenceAllStateChanged(silenced, 0, true);
+        banAllFromChat(silenced);
         return QStringLiteral("chat ban all %1").arg(silenced);
     }
     case 11: {
         const quint16 count = quint16(pick(4) == 0 ? 65535 : pick(200));
-        ClientSim::setAwardCount(uid, count);
-        const AwardUserMap awards {{uid, {count, 1}}, {0, {count, 1}}};
-        if (chance(50))
-            ClientSim::emitAward({0, 0, 1}, awards);
-        else
-            ClientSim::emitAwardNew({0, 0, 1}, awards, chance(50));
+        sendAward(uid, count, [this](int percent) { return chance(percent); });
         return QStringLiteral("award %1 %2").arg(uid).arg(count);
     }
     case 12: {
         const quint64 student = anyStudent();
-        ClientSim::changeHand(student, !ClientSim::member(student).handUp);
+        toggleHand(student);
         return QStringLiteral("hand %1").arg(student);
     }
     case 13: {
@@ -402,9 +375,7 @@ QString tst_RosterWidgetSoak::serverChange()
     case 32:
         return userListAfterChange();
     default: {
-        static const QStringList names {QStringLiteral("Ann"),       QString(),
-                                        QStringLiteral("<b>Bo</b>"), QStringLiteral("王小明"),
-                                        QStringLiteral("(a+"),       QStringLiteral("7even")};
+        const QStringList& names = renamedNames();
         ClientSim::changeName(uid, names.at(pick(names.size())));
         return QStringLiteral("rename %1").arg(uid);
     }
@@ -618,7 +589,7 @@ QString tst_RosterWidgetSoak::checkTable(const QAbstractItemModel& proxy, bool s
                     .arg(table)
                     .arg(p.uid)
                     .arg(p.name, found->second.name);
-            const char* stale = staleField(p, convertRoleBase(p.uid), students);
+            const char* stale = staleField(p, convertRoleBase(p.uid), tableFields(students));
             if (stale)
                 return QStringLiteral("%1: %2 shows an old %3").arg(table).arg(p.uid).arg(stale);
         }
@@ -708,8 +679,6 @@ void tst_RosterWidgetSoak::soak_data()
     QTest::addColumn<LocalRole>("local");
     QTest::addColumn<bool>("joins");
 
-    // Fixed seeds keep the run repeatable; ROSTER_SOAK_SEED adds one more,
-    // in every kind of class.
     struct Row
     {
         const char* name;
@@ -727,13 +696,7 @@ void tst_RosterWidgetSoak::soak_data()
         // connection: nothing reloads the emptied tables.
         {"breakout groups without joins", 7046, Profile::Breakout, LocalRole::Teacher, false},
     };
-    bool ok = false;
-    const quint32 extra = qEnvironmentVariable("ROSTER_SOAK_SEED").toUInt(&ok);
-    if (ok) {
-        for (int i = 0, fixed = rows.size(); i < fixed; ++i)
-            rows.append({rows.at(i).name, extra, rows.at(i).profile, rows.at(i).local,
-                         rows.at(i).joins});
-    }
+    addExtraSoakSeed(rows);
     for (const Row& row : rows) {
         QTest::addRow("%s, seed %u", row.name, row.seed)
             << row.seed << row.profile << row.local << row.joins;
@@ -751,13 +714,7 @@ void tst_RosterWidgetSoak::soak()
     qWarning("window soak seed %u", seed);
     m_random.seed(seed);
 
-    ClientSim::reset();
-    SimClassGenerator::Options options;
-    options.seed = seed;
-    options.students = kStudents;
-    options.profile = profile;
-    options.local = local;
-    SimClassGenerator::install(SimClassGenerator::generate(options));
+    installSoakClass(seed, kStudents, profile, local);
     m_activity = std::make_unique<SimActivity>(seed);
     m_modalPolls = std::make_unique<QObject>();
     buildWindow();

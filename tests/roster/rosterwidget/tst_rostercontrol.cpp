@@ -23,12 +23,7 @@ Q_DECLARE_METATYPE(Uids)
 
 namespace {
 
-constexpr quint64 kTeacher = RosterControlFixture::kTeacher;
-constexpr quint64 kAssistant = RosterControlFixture::kAssistant;
-constexpr quint64 kAnn = RosterControlFixture::kAnn;
-constexpr quint64 kBob = RosterControlFixture::kBob;
-constexpr quint64 kCyd = RosterControlFixture::kCyd; // offline
-constexpr quint64 kDee = RosterControlFixture::kDee; // another group
+using namespace RosterClassMembers;
 
 quint64 reloads()
 {

@@ -4,6 +4,7 @@
 #include "rostercontrolfixture.h"
 #include "sentcommands.h"
 #include "simwidgets.h"
+#include "trackevents.h"
 #include "timeslider.h"
 #include "whenmodal.h"
 #include "zeqtouch.h"
@@ -23,40 +24,21 @@ Q_DECLARE_METATYPE(Act)
 
 namespace {
 
-constexpr quint64 kTeacher = RosterControlFixture::kTeacher;
-constexpr quint64 kAssistant = RosterControlFixture::kAssistant;
-constexpr quint64 kAnn = RosterControlFixture::kAnn;
-constexpr quint64 kBob = RosterControlFixture::kBob;
-constexpr quint64 kCyd = RosterControlFixture::kCyd; // offline
+using namespace RosterClassMembers;
 
 const QString s_stageSource = QStringLiteral("花名册上下台");
 const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
 
-QVariantMap paramsOf(const LoggedCommand& event)
-{
-    return event.arguments.at(1).toMap();
-}
-
 // The tool names of the "NewRosterToUse" events, in order.
 QStringList toolNames()
 {
-    QStringList names;
-    for (const LoggedCommand& event : ClientSim::trackEvents()) {
-        if (event.arguments.at(0).toString() == QLatin1String("NewRosterToUse"))
-            names << paramsOf(event).value(QStringLiteral("tool_name")).toString();
-    }
-    return names;
+    return trackValues(QStringLiteral("NewRosterToUse"), QStringLiteral("tool_name"));
 }
 
 QVector<QVariantMap> carouselEvents()
 {
-    QVector<QVariantMap> events;
-    for (const LoggedCommand& event : ClientSim::trackEvents()) {
-        if (event.arguments.at(0).toString() == QLatin1String("CarouselToUse"))
-            events << paramsOf(event);
-    }
-    return events;
+    return trackParams(QStringLiteral("CarouselToUse"));
 }
 
 // The stage-settings page's switches top to bottom: hands up to the stage,
@@ -607,7 +589,7 @@ void tst_RosterControlCommands::trackingKeys()
     const QVector<LoggedCommand> events = ClientSim::trackEvents();
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.at(0).arguments.at(0).toString(), QStringLiteral("NewRosterToUse"));
-    const QVariantMap params = paramsOf(events.at(0));
+    const QVariantMap params = trackParams(events.at(0));
     QCOMPARE(params.value(QStringLiteral("class_id")).toInt(), 77);
     QCOMPARE(params.value(QStringLiteral("group_id")), QVariant(0));
     QCOMPARE(params.value(QStringLiteral("tool_name")).toString(), QStringLiteral("学生授权"));

@@ -1,9 +1,13 @@
 #include "modelreading.h"
 #include "rostercontrolfixture.h"
+#include "rosterpersonfields.h"
 #include "simactivity.h"
 #include "simclassgenerator.h"
 #include "simstate.h"
+#include "soakchanges.h"
+#include "soakclass.h"
 #include "soaklog.h"
+#include "soakseeds.h"
 #include "whenmodal.h"
 
 #include <QApplication>
@@ -18,8 +22,6 @@
 #include <set>
 
 using Roster::Person;
-Q_DECLARE_METATYPE(SimClassGenerator::Profile)
-Q_DECLARE_METATYPE(SimClassGenerator::LocalRole)
 
 namespace {
 
@@ -47,36 +49,6 @@ std::map<quint64, Person> recordsOf(const RosterModelNew& model, QString* twice)
             *twice = QString::number(p.uid);
     }
     return all;
-}
-
-// The first field shown that a fresh load builds otherwise, or null.
-// Authorisation and chat bans reach only the members who are online.
-const char* staleField(const Person& shown, const Person& fresh)
-{
-    const std::pair<const char*, bool> fields[] = {
-        {"online", shown.online != fresh.online},
-        {"name", shown.name != fresh.name},
-        {"latin name", shown.latinName != fresh.latinName},
-        {"identity", shown.identity != fresh.identity},
-        {"stage", shown.onStage != fresh.onStage},
-        {"microphone", shown.microphone != fresh.microphone},
-        {"muted", shown.muted != fresh.muted},
-        {"camera", shown.camera != fresh.camera},
-        {"device", shown.device != fresh.device},
-        {"second device", shown.secondDevice != fresh.secondDevice},
-        {"award count", shown.awardCount != fresh.awardCount},
-        {"hand", shown.handsUp != fresh.handsUp},
-        {"stage count", shown.stageCount != fresh.stageCount},
-        {"same group", shown.sameGroup != fresh.sameGroup},
-        {"authority", shown.manageState != fresh.manageState},
-        {"authorisation", shown.online && shown.authorized != fresh.authorized},
-        {"chat ban", shown.online && shown.canChat != fresh.canChat},
-    };
-    for (const auto& field : fields) {
-        if (field.second)
-            return field.first;
-    }
-    return nullptr;
 }
 
 int lastNumber(const QString& text)
@@ -199,47 +171,32 @@ QString tst_RosterControlSoak::serverChange()
         return QStringLiteral("activity: ") + happened;
     }
     case 4:
-        ClientSim::changeOnline(uid,
-                                !SimState::find(uid) || !SimState::isOnline(*SimState::find(uid)));
+        toggleOnline(uid);
         return QStringLiteral("online %1").arg(uid);
     case 5: {
-        const bool up = !ClientSim::member(uid).onStage;
-        ClientSim::setOnStage(uid, up);
-        ClientSim::emitStageStateChanged(uid, up);
-        ClientSim::emitStageNumChanged(uid);
+        toggleStage(uid);
         return QStringLiteral("stage %1").arg(uid);
     }
     case 6: {
-        const bool on = !ClientSim::member(uid).authorized;
-        ClientSim::setAuthorized(uid, on);
-        ClientSim::emitAuthorizeStateChanged(uid, on);
+        toggleAuthorized(uid);
         return QStringLiteral("authorise %1").arg(uid);
     }
     case 7: {
-        const bool muted = !ClientSim::member(uid).muted;
-        ClientSim::setMuted(uid, muted);
-        ClientSim::emitMuteStateChanged(uid, muted);
+        toggleMuted(uid);
         return QStringLiteral("mute %1").arg(uid);
     }
     case 8: {
         const bool silenced = chance(50);
-        for (const auto& entry : SimState::get().members)
-            ClientSim::setSilent(entry.first, silenced && entry.second.role == MemberRole::Student);
-        ClientSim::emitSilenceAllStateChanged(silenced, 0, true);
+        banAllFromChat(silenced);
         return QStringLiteral("chat ban all");
     }
     case 9: {
         const quint16 count = quint16(pick(200));
-        ClientSim::setAwardCount(uid, count);
-        const AwardUserMap awards {{uid, {count, 1}}, {0, {count, 1}}};
-        if (chance(50))
-            ClientSim::emitAward({0, 0, 1}, awards);
-        else
-            ClientSim::emitAwardNew({0, 0, 1}, awards, chance(50));
+        sendAward(uid, count, [this](int percent) { return chance(percent); });
         return QStringLiteral("award %1").arg(uid);
     }
     case 10:
-        ClientSim::changeHand(uid, !ClientSim::member(uid).handUp);
+        toggleHand(uid);
         return QStringLiteral("hand %1").arg(uid);
     case 11: {
         const MemberSpec member = ClientSim::member(uid);
@@ -305,9 +262,7 @@ QString tst_RosterControlSoak::serverChange()
         }
         return QStringLiteral("raw signal %1").arg(uid);
     default: {
-        static const QStringList names {QStringLiteral("Ann"),       QString(),
-                                        QStringLiteral("<b>Bo</b>"), QStringLiteral("王小明"),
-                                        QStringLiteral("(a+"),       QStringLiteral("7even")};
+        const QStringList& names = renamedNames();
         ClientSim::changeName(uid, names.at(pick(names.size())));
         return QStringLiteral("rename %1").arg(uid);
     }
@@ -563,12 +518,7 @@ void tst_RosterControlSoak::soak_data()
         {"breakout groups as a leader", 31, Profile::Breakout, LocalRole::Leader},
         {"joint master class as an assistant", 77, Profile::JointMaster, LocalRole::Assistant},
     };
-    bool ok = false;
-    const quint32 extra = qEnvironmentVariable("ROSTER_SOAK_SEED").toUInt(&ok);
-    if (ok) {
-        for (int i = 0, fixed = rows.size(); i < fixed; ++i)
-            rows.append({rows.at(i).name, extra, rows.at(i).profile, rows.at(i).local});
-    }
+    addExtraSoakSeed(rows);
     for (const Row& row : rows)
         QTest::addRow("%s, seed %u", row.name, row.seed) << row.seed << row.profile << row.local;
 }
@@ -581,13 +531,7 @@ void tst_RosterControlSoak::soak()
     qWarning("controller soak seed %u", seed);
     m_random.seed(seed);
 
-    ClientSim::reset();
-    SimClassGenerator::Options options;
-    options.seed = seed;
-    options.students = kStudents;
-    options.profile = profile;
-    options.local = local;
-    SimClassGenerator::install(SimClassGenerator::generate(options));
+    installSoakClass(seed, kStudents, profile, local);
     m_activity = std::make_unique<SimActivity>(seed);
     m_modalPolls = std::make_unique<QObject>();
     build();

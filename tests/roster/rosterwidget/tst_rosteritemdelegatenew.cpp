@@ -6,12 +6,12 @@
 #include "rostermodelnew.h"
 #include "rostersortfilterproxymodelnew.h"
 #include "svgpixmapcache.h"
+#include "viewtooltip.h"
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QtMath>
 #include <QtTest>
@@ -534,13 +534,8 @@ void tst_RosterItemDelegateNew::toolTipsShowNamesAsTyped()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    const QPoint pos = view.visualRect(model.index(0, 0)).center();
-    QHelpEvent help(QEvent::ToolTip, pos, view.viewport()->mapToGlobal(pos));
-    QCoreApplication::sendEvent(view.viewport(), &help);
-    QTRY_VERIFY(QToolTip::isVisible());
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    QCOMPARE(shown.toPlainText(), typed);
+    QVERIFY(showToolTip(view, model.index(0, 0)));
+    QCOMPARE(shownToolTipText(), typed);
     QToolTip::hideText();
 }
 

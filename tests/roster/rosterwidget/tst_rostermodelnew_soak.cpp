@@ -2,6 +2,7 @@
 #include "rosternewtypes.h"
 #include "rosterpersonfields.h"
 #include "rostersortfilterproxymodelnew.h"
+#include "soakseeds.h"
 
 #include <QAbstractItemModelTester>
 #include <QtTest>
@@ -300,13 +301,7 @@ private slots:
 void tst_RosterModelNewSoak::soak_data()
 {
     QTest::addColumn<quint32>("seed");
-    // Fixed seeds keep the run repeatable; ROSTER_SOAK_SEED adds one more.
-    QVector<quint32> seeds {1, 20260101, 4242};
-    bool ok = false;
-    const quint32 extra = qEnvironmentVariable("ROSTER_SOAK_SEED").toUInt(&ok);
-    if (ok)
-        seeds << extra;
-    for (quint32 seed : seeds)
+    for (quint32 seed : soakSeeds({1, 20260101, 4242}))
         QTest::addRow("seed %u", seed) << seed;
 }
 
