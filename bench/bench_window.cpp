@@ -678,6 +678,23 @@ void controllerJoinOurs(benchmark::State& state)
     }
 }
 
+// A burst of students joining, each announced by the client within one turn,
+// until the lists show them; they leave again untimed.
+void controllerBurstOurs(benchmark::State& state)
+{
+    ShownController& shown = controller(int(state.range(0)));
+    std::vector<quint64> joining;
+    for (int i = 0; i < kBurst; ++i)
+        joining.push_back(newcomer(shown.count(), i));
+    for (auto _ : state) {
+        join(joining);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        leave(joining);
+        state.ResumeTiming();
+    }
+}
+
 // At 100,000 members a few rounds, three times, say enough and keep the
 // program short.
 void add(const std::string& name, void (*run)(benchmark::State&), int arg, int size)
@@ -746,6 +763,7 @@ int main(int argc, char** argv)
         add("controller reload/ours", controllerReloadOurs, size, size);
         add("controller change/ours", controllerChangeOurs, size, size);
         add("controller join/ours", controllerJoinOurs, size, size);
+        add("controller burst/ours", controllerBurstOurs, size, size);
     }
 
     benchmark::Initialize(&argc, argv);
@@ -797,6 +815,8 @@ int main(int argc, char** argv)
         std::printf("controller: one change at %d costs %.2fx what it costs at %d (aim: flat)\n",
                     mid, ratio(ours("controller change", mid), ours("controller change", kSizes[0])),
                     kSizes[0]);
+        std::printf("controller: a burst of %d joins at %d: %.2f frames of 60 Hz (aim: one)\n",
+                    kBurst, mid, ours("controller burst", mid) / 1000 / kFrameMs);
         const double hundred = figures.time("newBurst100", kSizes[1], "ours");
         if (hundred > 0) {
             std::printf("a burst of %d joins costs %.1fx one of %d (aim: linear, about 10x)\n",
@@ -809,6 +829,7 @@ int main(int argc, char** argv)
     reporter.baselineFrom("controller reload", "reload");
     reporter.baselineFrom("controller change", "change");
     reporter.baselineFrom("controller join", "controller reload");
+    reporter.baselineFrom("controller burst", "newBurst");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     shownController().reset();
     shownRoster().reset();

@@ -71,6 +71,7 @@ private slots:
     void fullReloads_data();
     void fullReloads();
     void userListByDifference();
+    void userListKeepsAnUnchangedTeacherRow();
     void userListAfterViewerChange_data();
     void userListAfterViewerChange();
     void wholeClassChanges_data();
@@ -731,6 +732,24 @@ void tst_RosterWidget::userListByDifference()
     QVERIFY(!child<QLabel>("assTeaEmptyText")->isHidden());
     QCOMPARE(child<QAbstractButton>("tabButton_student")->text(),
              QStringLiteral("Students (0/0)"));
+}
+
+void tst_RosterWidget::userListKeepsAnUnchangedTeacherRow()
+{
+    m_fixture.build(true);
+    const int before = SimWidgets::avatarRequests(kTeacher);
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")));
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(rowUids(*studentModel()).contains(20), true);
+    QCOMPARE(SimWidgets::avatarRequests(kTeacher), before);
+
+    // A teacher whose record changed is shown anew by the next pass.
+    ClientSim::setName(kTeacher, QStringLiteral("Tess B"));
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(teacherBar()->teacher().name, QStringLiteral("Tess B"));
+    QCOMPARE(SimWidgets::avatarRequests(kTeacher), before + 1);
 }
 
 void tst_RosterWidget::userListAfterViewerChange_data()

@@ -48,6 +48,7 @@ private slots:
     void fullReloads();
     void settledReload();
     void userListByDifference();
+    void aBurstOfJoinsIsOneInsertionPerRun();
     void userListAfterViewerChange();
     void groupMoveRestatesStandingAtOnce();
     void otherMembershipChanges_data();
@@ -251,6 +252,31 @@ void tst_RosterControl::userListByDifference()
     QVERIFY(std::any_of(filters.begin(), filters.end(), [](QToolButton* b) {
         return b->text().endsWith(QLatin1String(" 3"));
     }));
+}
+
+void tst_RosterControl::aBurstOfJoinsIsOneInsertionPerRun()
+{
+    makeView();
+    QAbstractItemModel* students = m_fixture.window().studentModel();
+    QSignalSpy inserted(students, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(students, &QAbstractItemModel::rowsRemoved);
+    const Uids before = m_fixture.studentUids();
+    const quint64 first = 1000;
+    for (quint64 uid = first; uid < first + 3; ++uid)
+        ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("New %1").arg(uid)));
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(m_fixture.studentUids(), before + Uids({first, first + 1, first + 2}));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(2).toInt() - inserted.at(0).at(1).toInt(), 2);
+
+    for (quint64 uid = first; uid < first + 3; ++uid)
+        ClientSim::removeMember(uid);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    QCOMPARE(m_fixture.studentUids(), before);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(2).toInt() - removed.at(0).at(1).toInt(), 2);
 }
 
 void tst_RosterControl::userListAfterViewerChange()

@@ -80,6 +80,7 @@ private slots:
     void initKeepsOneRecordPerId();
     void rowsInUidOrderUnsigned();
     void onlineCountFollowsEveryChange();
+    void batchesMoveRunsOfRowsAtOnce();
     void personByUid();
     void standingsRefreshedInOnePass();
 };
@@ -434,6 +435,32 @@ void tst_RosterModelNew::onlineCountFollowsEveryChange()
     QCOMPARE(model.onlineCount(), 2);
     model.clear();
     QCOMPARE(model.onlineCount(), 0);
+}
+
+void tst_RosterModelNew::batchesMoveRunsOfRowsAtOnce()
+{
+    RosterModelNew model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({student({}, 10), student({}, 20)});
+    ModelSignalLog log(&model);
+    // Out of order, one given twice (the last one stays), one already there.
+    model.addPersons({student({}, 22), student({}, 3), student({}, 21), student({}, 1),
+                      student(offline, 12), student({}, 20),
+                      student([](Person& p) { p.name = QStringLiteral("Last"); }, 12)});
+    QCOMPARE(log.take(), (QStringList {"header h 0-4", "insert 2-3", "header h 0-4",
+                                       "insert 1-1", "header h 0-4", "insert 0-1"}));
+    QCOMPARE(rowUids(model), (QVector<quint64> {1, 3, 10, 12, 20, 21, 22}));
+    QCOMPARE(model.personByUid(12).name, QStringLiteral("Last"));
+    QCOMPARE(model.onlineCount(), 7);
+
+    model.removePersons({22, 1, 99, 12, 3, 21, 12});
+    QCOMPARE(log.take(), (QStringList {"header h 0-4", "remove 5-6", "header h 0-4",
+                                       "remove 3-3", "header h 0-4", "remove 0-1"}));
+    QCOMPARE(rowUids(model), (QVector<quint64> {10, 20}));
+    QCOMPARE(model.onlineCount(), 2);
+    model.addPersons({});
+    model.removePersons({5});
+    QVERIFY(log.entries().isEmpty());
 }
 
 void tst_RosterModelNew::personByUid()

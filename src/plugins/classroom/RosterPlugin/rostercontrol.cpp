@@ -326,17 +326,17 @@ Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) cons
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return memberLiveState(uid);
-    return build(*model, uid, withAvatar, Standing(*model));
+    return build(*model, uid, withAvatar ? Avatar::Render : Avatar::Shown, Standing(*model));
 }
 
-Roster::Person RosterControl::build(Model& model, quint64 uid, bool withAvatar,
+Roster::Person RosterControl::build(Model& model, quint64 uid, Avatar avatar,
                                     const Standing& standingOf) const
 {
     Roster::Person person = memberLiveState(uid);
-    if (withAvatar) {
+    if (avatar == Avatar::Render) {
         const qreal ratio = m_view ? m_view->devicePixelRatioF() : qGuiApp->devicePixelRatio();
         person.avatar = MemberAvatar::render(uid, kAvatarSize, ratio);
-    } else if (m_view) {
+    } else if (avatar == Avatar::Shown && m_view) {
         // The picture the window already shows; it renders missing ones itself.
         const Roster::Person shown = m_view->getPerson(uid);
         if (shown.uid == uid)
@@ -384,13 +384,14 @@ void RosterControl::loadAllPersons()
     QVector<Roster::Person> teachers;
     QVector<Roster::Person> students;
     students.reserve(int(all.size()));
+    // The window was just emptied: it shows no picture to keep.
     for (const quint64 uid : all) {
         if (model->isTeacher(uid))
-            teachers.prepend(build(*model, uid, false, standing));
+            teachers.prepend(build(*model, uid, Avatar::None, standing));
         else if (model->isTeacherAssistant(uid))
-            teachers.append(build(*model, uid, false, standing));
+            teachers.append(build(*model, uid, Avatar::None, standing));
         else if (model->isStudent(uid) && (everyGroup || model->getGroupId(uid) == localGroup))
-            students.append(build(*model, uid, false, standing));
+            students.append(build(*model, uid, Avatar::None, standing));
     }
     loadTeachers(std::move(teachers));
     loadStudents(std::move(students));
@@ -399,12 +400,13 @@ void RosterControl::loadAllPersons()
 
 namespace {
 
-// One list of the window as the list difference takes and places members.
+// One list of the window as the list difference takes and places members:
+// all of a pass at once, so that a burst of joins is one insertion per run.
 class WindowList final
 {
 public:
-    using Add = void (RosterWidgetNew::*)(Roster::Person);
-    using Remove = void (RosterWidgetNew::*)(quint64);
+    using Add = void (RosterWidgetNew::*)(QVector<Roster::Person>);
+    using Remove = void (RosterWidgetNew::*)(const std::vector<quint64>&);
     WindowList(RosterWidgetNew& view, Add add, Remove remove)
         : m_view(view)
         , m_add(add)
@@ -413,13 +415,13 @@ public:
     }
     void removePersons(const std::vector<quint64>& uids)
     {
-        for (const quint64 uid : uids)
-            (m_view.*m_remove)(uid);
+        if (!uids.empty())
+            (m_view.*m_remove)(uids);
     }
     void addPersons(QVector<Roster::Person> persons)
     {
-        for (Roster::Person& person : persons)
-            (m_view.*m_add)(std::move(person));
+        if (!persons.isEmpty())
+            (m_view.*m_add)(std::move(persons));
     }
 
 private:
@@ -454,10 +456,12 @@ void RosterControl::applyUserList()
             return -1;
         },
         {m_view->teacherUids(), m_view->studentUids()});
-    const auto build = [&](quint64 uid) { return this->build(*model, uid, false, standing); };
-    WindowList teachers(*m_view, &RosterWidgetNew::addTeacher, &RosterWidgetNew::removeTeacher);
+    const auto build = [&](quint64 uid) {
+        return this->build(*model, uid, Avatar::Shown, standing);
+    };
+    WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers);
     RosterListDiff::apply(teachers, changes[Teachers], build);
-    WindowList students(*m_view, &RosterWidgetNew::addStudent, &RosterWidgetNew::removeStudent);
+    WindowList students(*m_view, &RosterWidgetNew::addStudents, &RosterWidgetNew::removeStudents);
     RosterListDiff::apply(students, changes[Students], build);
     updateShowMinTool();
 }

@@ -79,7 +79,10 @@ private:
     void addPerson(qulonglong uid);
     void removePerson(qulonglong uid);
     Roster::Person convertRoleBase(quint64 uid, bool withAvatar) const;
-    Roster::Person build(Model& model, quint64 uid, bool withAvatar,
+    // Where a record's avatar comes from: rendered now, the one the window
+    // shows, or none (the window renders it on first paint).
+    enum class Avatar { Render, Shown, None };
+    Roster::Person build(Model& model, quint64 uid, Avatar avatar,
                          const Standing& standingOf) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();

@@ -102,3 +102,52 @@ void RosterMemberList::reset(QVector<Roster::Person> persons)
         m_rows.push_back(std::move(rows[i]));
     }
 }
+
+void RosterMemberList::insertRuns(
+    QVector<Roster::Person>& persons,
+    const std::function<void(int row, PersonIt first, PersonIt last)>& insertRun) const
+{
+    std::stable_sort(persons.begin(), persons.end(),
+                     [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
+    std::vector<int> places;
+    int kept = 0;
+    for (int i = 0; i < persons.size(); ++i) {
+        const quint64 uid = persons.at(i).uid;
+        if ((i + 1 < persons.size() && persons.at(i + 1).uid == uid) || rowOf(uid) >= 0)
+            continue;
+        if (kept != i)
+            persons[kept] = std::move(persons[i]);
+        places.push_back(lowerRow(uid));
+        ++kept;
+    }
+    persons.resize(kept);
+    for (int end = kept; end > 0;) {
+        const int row = places[std::size_t(end - 1)];
+        int begin = end - 1;
+        while (begin > 0 && places[std::size_t(begin - 1)] == row)
+            --begin;
+        insertRun(row, persons.begin() + begin, persons.begin() + end);
+        end = begin;
+    }
+}
+
+void RosterMemberList::removeRuns(const std::vector<quint64>& uids,
+                                  const std::function<void(int first, int count)>& removeRun) const
+{
+    std::vector<int> rows;
+    rows.reserve(uids.size());
+    for (const quint64 uid : uids) {
+        const int row = rowOf(uid);
+        if (row >= 0)
+            rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (std::size_t end = rows.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
+            --begin;
+        removeRun(rows[begin], int(end - begin));
+        end = begin;
+    }
+}

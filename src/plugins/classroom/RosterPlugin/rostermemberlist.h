@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -83,6 +84,20 @@ public:
     void insert(int row, QVector<Roster::Person>::iterator first,
                 QVector<Roster::Person>::iterator last);
     void remove(int row, int count = 1);
+
+    // Where new members go in runs of neighbouring rows, so that a table
+    // inserts each run at once. Keeps in persons only those the list does
+    // not hold yet (one given twice keeps the record given last), sorted by
+    // uid, and tells each run as (row, first, last) from the last run back,
+    // so that the rows found before stay right while the runs go in.
+    using PersonIt = QVector<Roster::Person>::iterator;
+    void insertRuns(QVector<Roster::Person>& persons,
+                    const std::function<void(int row, PersonIt first, PersonIt last)>& insertRun)
+        const;
+    // The rows of the uids held, as runs of neighbouring rows (first,
+    // count), from the last run back.
+    void removeRuns(const std::vector<quint64>& uids,
+                    const std::function<void(int first, int count)>& removeRun) const;
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }

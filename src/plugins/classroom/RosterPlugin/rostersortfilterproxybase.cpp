@@ -147,7 +147,14 @@ RosterSortFilterProxyBase::rankRows(const RosterMemberSource& table, int column)
     std::vector<int> rows(std::size_t(n), 0);
     std::iota(rows.begin(), rows.end(), 0);
     const Ordering by = ordering(column);
-    std::sort(rows.begin(), rows.end(), [&](int a, int b) { return rowLess(table, a, b, by); });
+    // Each row's record and name key read once, not twice per comparison.
+    const bool byName = readsNames(by);
+    std::vector<RowKey> keys(static_cast<std::size_t>(n));
+    for (int row = 0; row < n; ++row)
+        keys[std::size_t(row)] = {&table.personAt(row), byName ? &table.nameKeyAt(row) : nullptr};
+    std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+        return keyLess(keys[std::size_t(a)], keys[std::size_t(b)], by);
+    });
     Ranks& ranks = m_ranks[rankSlot(by)];
     ranks.places.assign(std::size_t(n), 0);
     for (int place = 0; place < n; ++place)
@@ -166,21 +173,35 @@ void RosterSortFilterProxyBase::dropRanks() const
     ++m_generation;
 }
 
+bool RosterSortFilterProxyBase::readsNames(Ordering by)
+{
+    return by == Ordering::Name || by == Ordering::TeacherThenLetterName;
+}
+
 bool RosterSortFilterProxyBase::rowLess(const RosterMemberSource& table, int leftRow,
                                         int rightRow, Ordering by) const
+{
+    const bool byName = readsNames(by);
+    return keyLess({&table.personAt(leftRow), byName ? &table.nameKeyAt(leftRow) : nullptr},
+                   {&table.personAt(rightRow), byName ? &table.nameKeyAt(rightRow) : nullptr},
+                   by);
+}
+
+bool RosterSortFilterProxyBase::keyLess(const RowKey& left, const RowKey& right,
+                                        Ordering by) const
 {
     // QSortFilterProxyModel asks lessThan(right, left) for a descending sort,
     // so a rule that answers by the direction holds in both directions.
     const bool asc = ascending();
-    const Roster::Person& l = table.personAt(leftRow);
-    const Roster::Person& r = table.personAt(rightRow);
+    const Roster::Person& l = *left.person;
+    const Roster::Person& r = *right.person;
     if (m_onlineFirst && by != Ordering::AwardCount && l.online != r.online)
         return asc ? l.online : !l.online;
     if (m_localGroupFirst && l.sameGroup != r.sameGroup)
         return asc ? l.sameGroup : !l.sameGroup;
 
     const auto byName = [&] {
-        const int n = table.nameKeyAt(leftRow).compare(table.nameKeyAt(rightRow));
+        const int n = left.nameKey->compare(*right.nameKey);
         return n < 0 || (n == 0 && l.uid < r.uid);
     };
     switch (by) {

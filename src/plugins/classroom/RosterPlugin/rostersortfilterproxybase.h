@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QCollatorSortKey;
 class RosterMemberSource;
 
 // What the roster's sort-and-filter proxies share: the search by name, the
@@ -94,6 +95,15 @@ private:
 
     bool ascending() const { return m_sortOrder == Qt::AscendingOrder; }
     bool rowLess(const RosterMemberSource& table, int leftRow, int rightRow, Ordering by) const;
+    // What a comparison reads of a row; the name key only for an ordering
+    // that reads names.
+    struct RowKey
+    {
+        const Roster::Person* person = nullptr;
+        const QCollatorSortKey* nameKey = nullptr;
+    };
+    static bool readsNames(Ordering by);
+    bool keyLess(const RowKey& left, const RowKey& right, Ordering by) const;
     struct Ranks
     {
         int column = -1;

@@ -220,29 +220,11 @@ void RosterTableModel::addPerson(Person person)
 void RosterTableModel::addPersons(QVector<Person> persons)
 {
     // A member given twice keeps the record given last, as in init.
-    std::stable_sort(persons.begin(), persons.end(),
-                     [](const Person& a, const Person& b) { return a.uid < b.uid; });
-    QVector<int> places;
-    int kept = 0;
-    for (int i = 0; i < persons.size(); ++i) {
-        const quint64 uid = persons.at(i).uid;
-        if ((i + 1 < persons.size() && persons.at(i + 1).uid == uid) || m_persons.rowOf(uid) >= 0)
-            continue;
-        if (kept != i)
-            persons[kept] = std::move(persons[i]);
-        places.append(m_persons.lowerRow(uid));
-        ++kept;
-    }
-    persons.resize(kept);
-    // From the last place back, so that the places found before stay right.
-    for (int end = kept; end > 0;) {
-        const int row = places.at(end - 1);
-        int begin = end - 1;
-        while (begin > 0 && places.at(begin - 1) == row)
-            --begin;
-        const int count = end - begin;
+    m_persons.insertRuns(persons, [this](int row, RosterMemberList::PersonIt first,
+                                         RosterMemberList::PersonIt last) {
+        const int count = int(last - first);
         beginInsertRows(QModelIndex(), row, row + count - 1);
-        m_persons.insert(row, persons.begin() + begin, persons.begin() + end);
+        m_persons.insert(row, first, last);
         for (int r = row; r < row + count; ++r) {
             if (countsInHeader(m_persons.at(r).person()))
                 ++m_countedInHeader;
@@ -251,8 +233,7 @@ void RosterTableModel::addPersons(QVector<Person> persons)
         cellsInserted(row, count);
         emitHeaderChanged();
         endInsertRows();
-        end = begin;
-    }
+    });
 }
 
 void RosterTableModel::removePerson(qulonglong uid)
@@ -262,22 +243,7 @@ void RosterTableModel::removePerson(qulonglong uid)
 
 void RosterTableModel::removePersons(const std::vector<quint64>& uids)
 {
-    std::vector<int> rows;
-    rows.reserve(uids.size());
-    for (const quint64 uid : uids) {
-        const int row = m_persons.rowOf(uid);
-        if (row >= 0)
-            rows.push_back(row);
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // From the last run back, so that the rows before keep their numbers.
-    for (std::size_t end = rows.size(); end > 0;) {
-        std::size_t begin = end - 1;
-        while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
-            --begin;
-        const int first = rows[begin];
-        const int count = int(end - begin);
+    m_persons.removeRuns(uids, [this](int first, int count) {
         beginRemoveRows(QModelIndex(), first, first + count - 1);
         for (int r = first; r < first + count; ++r) {
             if (countsInHeader(m_persons.at(r).person()))
@@ -287,8 +253,7 @@ void RosterTableModel::removePersons(const std::vector<quint64>& uids)
         cellsRemoved(first, count);
         emitHeaderChanged();
         endRemoveRows();
-        end = begin;
-    }
+    });
 }
 
 void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataRole changedRole)

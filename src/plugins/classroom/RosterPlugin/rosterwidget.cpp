@@ -43,9 +43,23 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <tuple>
+
 namespace {
 
 constexpr int kReloadSettleMs = 1000;
+
+// Whether two records of one member show alike in every field.
+bool sameRecord(const Roster::Person& a, const Roster::Person& b)
+{
+    const auto fields = [](const Roster::Person& p) {
+        return std::tie(p.uid, p.online, p.name, p.identity, p.onStage, p.authorized,
+                        p.microphone, p.camera, p.device, p.secondDevice, p.awardCount,
+                        p.handsUp, p.canChat, p.manageState, p.sameGroup, p.stageCount, p.muted,
+                        p.latinName);
+    };
+    return fields(a) == fields(b) && a.avatar.cacheKey() == b.avatar.cacheKey();
+}
 constexpr int kDiscussing = 2;
 
 const QString& searchStyleSheet()
@@ -604,7 +618,11 @@ void RosterWidget::applyUserList()
     RosterListDiff::apply(*m_assTeaModel, changes[CoTeachers], &convertRoleBase);
     RosterListDiff::apply(*m_studentModel, changes[Students], &convertRoleBase);
 
-    loadTeacher(hasTeacher ? convertRoleBase(teacher) : Person());
+    // A list change that leaves the teacher as shown keeps his row as it is
+    // painted; his own changes still refresh it.
+    Person shownTeacher = hasTeacher ? convertRoleBase(teacher) : Person();
+    if (shownTeacher.uid == 0 || !sameRecord(shownTeacher, ui->teacherWidget->teacher()))
+        loadTeacher(std::move(shownTeacher));
     updateAssTeaTabText();
     showEmptyLogo(m_assTeaModel->rowCount() == 0, true);
     updateStudentTabText();

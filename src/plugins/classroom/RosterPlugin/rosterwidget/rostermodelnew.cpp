@@ -245,25 +245,38 @@ void RosterModelNew::clear()
 
 void RosterModelNew::addPerson(Person person)
 {
-    const int row = m_persons.lowerRow(person.uid);
-    if (row < m_persons.size() && m_persons.at(row).person().uid == person.uid)
-        return;
-    beginInsertRows(QModelIndex(), row, row);
-    m_onlineCount += int(m_persons.insert(row, std::move(person)).person().online);
-    emitHeaderChanged();
-    endInsertRows();
+    addPersons({std::move(person)});
+}
+
+void RosterModelNew::addPersons(QVector<Person> persons)
+{
+    m_persons.insertRuns(persons, [this](int row, RosterMemberList::PersonIt first,
+                                         RosterMemberList::PersonIt last) {
+        const int count = int(last - first);
+        beginInsertRows(QModelIndex(), row, row + count - 1);
+        m_persons.insert(row, first, last);
+        for (int r = row; r < row + count; ++r)
+            m_onlineCount += int(m_persons.at(r).person().online);
+        emitHeaderChanged();
+        endInsertRows();
+    });
 }
 
 void RosterModelNew::removePerson(qulonglong uid)
 {
-    const int row = m_persons.rowOf(uid);
-    if (row < 0)
-        return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_onlineCount -= int(m_persons.at(row).person().online);
-    m_persons.remove(row);
-    emitHeaderChanged();
-    endRemoveRows();
+    removePersons({uid});
+}
+
+void RosterModelNew::removePersons(const std::vector<quint64>& uids)
+{
+    m_persons.removeRuns(uids, [this](int first, int count) {
+        beginRemoveRows(QModelIndex(), first, first + count - 1);
+        for (int r = first; r < first + count; ++r)
+            m_onlineCount -= int(m_persons.at(r).person().online);
+        m_persons.remove(first, count);
+        emitHeaderChanged();
+        endRemoveRows();
+    });
 }
 
 void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)

@@ -58,6 +58,10 @@ public slots:
     void clear();
     void addPerson(Person person);
     void removePerson(qulonglong uid);
+    // Many members at once, each run of neighbouring rows in one insertion
+    // or removal.
+    void addPersons(QVector<Person> persons);
+    void removePersons(const std::vector<quint64>& uids);
     void updatePerson(Person person, PersonDataRole changedRole);
     void enableUpStage(bool enable) { m_enableUpStage = enable; }
     void enableAward(bool enable) { m_enableAward = enable; }

@@ -544,6 +544,52 @@ void RosterWidgetNew::removeTeacher(quint64 uid)
     popupMemberRemoved(uid);
 }
 
+void RosterWidgetNew::addStudents(QVector<Person> persons)
+{
+    addPersons(m_studentModel, std::move(persons), false);
+    scheduleRefresh(RefreshCounts);
+    scheduleNavigationBar();
+}
+
+void RosterWidgetNew::removeStudents(const std::vector<quint64>& uids)
+{
+    m_studentModel->removePersons(uids);
+    scheduleRefresh(RefreshCounts);
+    scheduleNavigationBar();
+    for (const quint64 uid : uids)
+        popupMemberRemoved(uid);
+}
+
+void RosterWidgetNew::addTeachers(QVector<Person> persons)
+{
+    addPersons(m_teacherModel, std::move(persons), true);
+}
+
+void RosterWidgetNew::removeTeachers(const std::vector<quint64>& uids)
+{
+    m_teacherModel->removePersons(uids);
+    for (const quint64 uid : uids)
+        popupMemberRemoved(uid);
+}
+
+void RosterWidgetNew::addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers)
+{
+    // As addStudent and addTeacher do one by one, with one insertion per run
+    // of neighbouring rows.
+    const quint64 popupId = m_moreSetting ? m_moreSetting->personId() : 0;
+    Person popupPerson;
+    for (const Person& person : persons) {
+        m_avatars->remove(person.uid);
+        if (m_popupLeaving == person.uid)
+            m_popupLeaving = 0;
+        if (popupId != 0 && person.uid == popupId)
+            popupPerson = person;
+    }
+    model->addPersons(std::move(persons));
+    if (popupPerson.uid != 0)
+        setPopupPerson(popupPerson, false, teachers);
+}
+
 void RosterWidgetNew::updateStudent(Person person, PersonDataRole role)
 {
     if (role == PersonAvatar)

@@ -52,6 +52,12 @@ public:
     void removeStudent(quint64 uid);
     void addTeacher(Person person);
     void removeTeacher(quint64 uid);
+    // Many members joining or leaving at once, as the one-by-one operations
+    // would place them, each run of neighbouring rows in one step.
+    void addStudents(QVector<Person> persons);
+    void removeStudents(const std::vector<quint64>& uids);
+    void addTeachers(QVector<Person> persons);
+    void removeTeachers(const std::vector<quint64>& uids);
     void updateStudent(Person person, PersonDataRole role);
     void updateTeacher(Person person, PersonDataRole role);
     Person getPerson(quint64 uid) const;
@@ -146,6 +152,7 @@ private:
     void popupMemberRemoved(quint64 uid);
     void popupFollowReload();
     void forgetAvatars(const RosterModelNew* model);
+    void addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers);
     QPixmap avatarPixmap(const Person& person) const;
 
     double m_scale;
