@@ -186,6 +186,8 @@ private slots:
     void namesInLocaleOrderThenUid();
     void sortCoTeachers_data();
     void sortCoTeachers();
+    void reloadAsksGroupsAgain_data();
+    void reloadAsksGroupsAgain();
     void sortingAsksTheClientOncePerSort();
     void coTeachersAskNothingWhenBuilt();
     void changedMemberMovesToItsPlace();
@@ -357,6 +359,38 @@ void tst_RosterSortFilterProxyModel::sortCoTeachers()
     auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(column, order);
     QCOMPARE(rowUids(proxy), uids);
+}
+
+void tst_RosterSortFilterProxyModel::reloadAsksGroupsAgain_data()
+{
+    QTest::addColumn<bool>("masterBefore");
+    QTest::addColumn<Uids>("before");
+    QTest::addColumn<Uids>("after");
+    QTest::newRow("leaving the master classroom: the local group first again")
+        << true << Uids {12, 15, 14, 11, 13} << Uids {15, 11, 12, 14, 13};
+    QTest::newRow("entering the master classroom: the groups mix")
+        << false << Uids {15, 11, 12, 14, 13} << Uids {12, 15, 14, 11, 13};
+}
+
+// The class moves in or out of the master classroom only with a reload of the
+// roster, which resets the table: the reset is when the proxy learns it, as no
+// sort follows it.
+void tst_RosterSortFilterProxyModel::reloadAsksGroupsAgain()
+{
+    QFETCH(bool, masterBefore);
+    QFETCH(Uids, before);
+    QFETCH(Uids, after);
+
+    ClientSim::setInMasterClassroom(masterBefore);
+    CoTeachers shown(fiveCoTeachers());
+    auto& [model, proxy, modelTester, tester] = shown;
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(rowUids(proxy), before);
+
+    ClientSim::setInMasterClassroom(!masterBefore);
+    model.clear();
+    model.init(fiveCoTeachers());
+    QCOMPARE(rowUids(proxy), after);
 }
 
 void tst_RosterSortFilterProxyModel::sortingAsksTheClientOncePerSort()
