@@ -11,6 +11,7 @@
 
 #include "balloontipinroom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -728,6 +729,8 @@ void tst_RosterWidgetCommands::groupMoveActsAtOnce()
     ClientSim::addMember(MemberSpec::assistant(kAbe, QStringLiteral("Abe")));
     makeWindow();
     QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAbe, kAssistant}));
+    QCOMPARE(m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text(),
+             QStringLiteral("Co-teachers (2/2)"));
 
     ClientSim::setGroup(kAnn, 1);
     ClientSim::setGroup(kAbe, 1);
@@ -744,6 +747,8 @@ void tst_RosterWidgetCommands::groupMoveActsAtOnce()
     QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAssistant, kAbe}));
     QCOMPARE(coTeachers()->model()->headerData(0, Qt::Horizontal, HeaderCounterRole).toString(),
              QStringLiteral("1/2"));
+    QCOMPARE(m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text(),
+             QStringLiteral("Co-teachers (1/2)"));
 }
 
 void tst_RosterWidgetCommands::privateChatEnableRule_data()
