@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # apart.
 if [ ! -x "$root/build/bin/classroom-demo" ]; then
     echo "Building the demo and the roster plug-in in $root/build;" \
-        "the first build takes a few minutes, later runs rebuild only what changed." >&2
+        "the first build takes a minute or two, later runs rebuild only what changed." >&2
 else
     echo "Bringing the demo and the roster plug-in up to date ..." >&2
 fi
