@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -442,6 +443,8 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
 
     setUp();
     makeWindow();
+    // Away from the screen's edges, where the tip would be pushed back on.
+    QCursor::setPos(QGuiApplication::primaryScreen()->availableGeometry().center());
     QVERIFY(!actionable(students(), kAnn, kPrivateChat));
     clickStudent(kAnn, kPrivateChat);
     clickStudent(kBob, kPrivateChat);
@@ -464,6 +467,9 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
         QCOMPARE(placed.topLeft(),
                  QCursor::pos() - QPoint(placed.width() / 2, placed.height() / 2));
     }
+    // Whether the window sits at the top of the screen or not.
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        shown.at(1).geometry));
     QCOMPARE(sentCommands(), QStringList());
     QCOMPARE(trackedButtons(), QStringList());
 
