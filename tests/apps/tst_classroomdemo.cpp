@@ -49,6 +49,7 @@ private slots:
     void writesAScreenshot();
     void refusesBadInput_data();
     void refusesBadInput();
+    void helpSaysWhatTheLocaleChanges();
 };
 
 void tst_ClassroomDemo::initTestCase()
@@ -158,6 +159,19 @@ void tst_ClassroomDemo::refusesBadInput()
     QVERIFY2(run.exitCode > 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(shot));
+}
+
+// Only English texts exist: a Chinese locale must not look broken.
+void tst_ClassroomDemo::helpSaysWhatTheLocaleChanges()
+{
+    const Run run = runDemo({QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    const QString help = run.out.simplified();
+    const int locale = help.indexOf(QLatin1String("--locale"));
+    QVERIFY2(locale >= 0, qPrintable(run.out));
+    const QString said = help.mid(locale, help.indexOf(QLatin1String("--latency")) - locale);
+    QVERIFY2(said.contains(QLatin1String("texts stay English")), qPrintable(said));
+    QVERIFY2(said.contains(QLatin1String("letter index")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(tst_ClassroomDemo)
