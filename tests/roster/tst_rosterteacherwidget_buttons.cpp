@@ -362,9 +362,8 @@ void tst_RosterTeacherWidgetButtons::replaceOnStage_data()
         << 2 << Seats {{10, true, 100}, {11, true, 200}, {12, false}, {13, false}, {14, false}}
         << QStringList {"10-", "12+", "11-", "13+"};
     QTest::newRow("a stage above its limit still takes no more than the limit")
-        << 2
-        << Seats {{10, true, 100}, {11, true, 200}, {12, true, 300}, {13, false}, {14, false},
-                  {15, false}}
+        << 2 << Seats {{10, true, 100}, {11, true, 200}, {12, true, 300},
+                       {13, false},     {14, false},     {15, false}}
         << QStringList {"10-", "13+", "11-", "14+"};
     QTest::newRow("a limit of 0 brings nobody up")
         << 0 << Seats {{12, false}, {13, false}} << QStringList {};

@@ -468,8 +468,7 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
                  QCursor::pos() - QPoint(placed.width() / 2, placed.height() / 2));
     }
     // Whether the window sits at the top of the screen or not.
-    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
-        shown.at(1).geometry));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.at(1).geometry));
     QCOMPARE(sentCommands(), QStringList());
     QCOMPARE(trackedButtons(), QStringList());
 
