@@ -21,8 +21,8 @@ std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regi
 
 // Moves uid onto or off the stage. While a shared screen covers the stage the
 // stage area is shown first and the move follows once it has settled, unless
-// context is gone by then.
-void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong uid, bool up);
+// the window that asked for it is gone by then.
+void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong uid, bool up);
 
 // Refuses a second award click on the same member that comes too soon after
 // the last award sent to him, on the client's clock: a double click awards

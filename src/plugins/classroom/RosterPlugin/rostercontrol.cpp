@@ -708,7 +708,7 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
         return;
     track(model->isTeacherLike(uid) ? QStringLiteral("联席教师上下台")
                                     : QStringLiteral("学生上下台"));
-    requestStageMove(this, classroomScreenSharing(), classroomRegionAShown(), uid, up);
+    requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
