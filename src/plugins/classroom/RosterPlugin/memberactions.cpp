@@ -98,16 +98,23 @@ bool AwardClickGuard::refuses(quint64 uid, const QDateTime& now) const
     return true;
 }
 
-void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong uid)
+void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
+                                qulonglong uid)
 {
     if (hasShownPrivateChatFirstTip()) {
         sendPrivateChat(uid);
         return;
     }
+    // The flag is written only once the question closes: until then a
+    // second click would ask again, over the first question.
+    std::shared_ptr<void> taken = turn.take();
+    if (!taken)
+        return;
     // Asked once the click is over, as the kick-out dialog is.
     const QPointer<QWidget> window(parent);
-    QTimer::singleShot(0, context, [context, window, uid] {
-        // A second click may have waited behind the first question.
+    QTimer::singleShot(0, context, [context, window, uid, taken]() mutable {
+        const std::shared_ptr<void> held = std::move(taken);
+        // Another window may have asked meanwhile.
         if (hasShownPrivateChatFirstTip()) {
             sendPrivateChat(uid);
             return;

@@ -786,14 +786,14 @@ void RosterControl::chatChanged(qulonglong uid)
 
 void RosterControl::startPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, m_view, uid);
+    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid);
 }
 
 void RosterControl::kickout(qulonglong uid)
 {
     track(QStringLiteral("移除学生"));
     kickoutAfterDialog<OutClassMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutClassMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model || !m_view)
