@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -23,7 +24,7 @@ const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 class ModalAnswerer final : public QObject
 {
 public:
-    ModalAnswerer(std::function<void()> furtherRequest)
+    explicit ModalAnswerer(std::function<void()> furtherRequest)
         : m_furtherRequest(std::move(furtherRequest))
     {
         connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::poll);
