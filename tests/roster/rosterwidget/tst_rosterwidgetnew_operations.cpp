@@ -117,6 +117,10 @@ private slots:
     void popupFollowsItsMember();
     void popupFollowsReloads_data();
     void popupFollowsReloads();
+    void popupFollowsStandings_data();
+    void popupFollowsStandings();
+    void popupChoiceNeedsCurrentRecord_data();
+    void popupChoiceNeedsCurrentRecord();
     void avatarsRenderAnew_data();
     void avatarsRenderAnew();
     void lettersAfterBurst();
@@ -760,6 +764,106 @@ void tst_RosterWidgetNewOperations::popupFollowsReloads()
     QCOMPARE(popup->isVisible(), shown);
     if (shown)
         QCOMPARE(popupState(popup), items);
+}
+
+namespace {
+
+// Group change: the standings as they are, but for one member.
+SetUp standing(quint64 uid, int manageState)
+{
+    return [uid, manageState](F& f) {
+        f.window()->refreshStandings([uid, manageState](quint64 member) {
+            Roster::Standing standing;
+            standing.manageState = member == uid ? manageState : 2;
+            standing.sameGroup = member != uid || manageState != 0;
+            return standing;
+        });
+    };
+}
+
+} // namespace
+
+void tst_RosterWidgetNewOperations::popupFollowsStandings_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<bool>("kickout");
+
+    QTest::newRow("a group change takes him out of the user's authority")
+        << standing(kAnn, 0) << "vd- vdc --- ---" << false;
+    QTest::newRow("a group change of another member only")
+        << standing(kBob, 0) << "v-- vdc v-- v--" << true;
+    QTest::newRow("the class stops letting members be removed")
+        << SetUp([](F& f) { f.window()->setKickoutEnabled(false); }) << "v-- vdc v-- v--"
+        << false;
+    QTest::newRow("private chat is switched off")
+        << SetUp([](F& f) { f.window()->setPrivateChatEnabled(false); }) << "v-- vdc vd- v--"
+        << true;
+}
+
+// The open pop-up offers what his record and the class allow now.
+void tst_RosterWidgetNewOperations::popupFollowsStandings()
+{
+    QFETCH(SetUp, change);
+    QFETCH(QString, items);
+    QFETCH(bool, kickout);
+    RosterWidgetNew* w = filled();
+    w->setKickoutEnabled(true);
+    openPopup(kAnn);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QCOMPARE(popupState(popup), QStringLiteral("v-- vdc v-- v--"));
+    QVERIFY(kickoutSection(popup)->isVisibleTo(popup));
+
+    change(m_fixture);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popupState(popup), items);
+    QCOMPARE(kickoutSection(popup)->isVisibleTo(popup), kickout);
+}
+
+void tst_RosterWidgetNewOperations::popupChoiceNeedsCurrentRecord_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<bool>("acts");
+
+    QTest::newRow("still under the user's authority: acts") << SetUp([](F&) {}) << true;
+    QTest::newRow("no longer under it after a group change") << standing(kAnn, 0) << false;
+    QTest::newRow("made group leader, before a teacher-like user") << SetUp([](F& f) {
+        Person leader = F::student(kAnn, QStringLiteral("Ann"));
+        leader.identity = 3;
+        f.window()->initStudents({leader, F::student(kBob, QStringLiteral("Bob"))});
+    }) << false;
+    QTest::newRow("moved to the teachers' list") << SetUp([](F& f) {
+        f.window()->removeStudent(kAnn);
+        f.window()->addTeacher(F::teacher(kAnn, QStringLiteral("Ann"), 1));
+    }) << false;
+    QTest::newRow("gone from the class") << SetUp([](F& f) { f.window()->removeStudent(kAnn); })
+                                         << false;
+}
+
+// A choice made on the pop-up acts only while his record allows it: the
+// click may come from a pop-up drawn before the change.
+void tst_RosterWidgetNewOperations::popupChoiceNeedsCurrentRecord()
+{
+    QFETCH(SetUp, change);
+    QFETCH(bool, acts);
+    RosterWidgetNew* w = filled();
+    w->setKickoutEnabled(true);
+    openPopup(kAnn);
+    MoreSettingWidget* popup = m_fixture.popup();
+    change(m_fixture);
+
+    QSignalSpy mic(w, &RosterWidgetNew::micChanged);
+    QSignalSpy chat(w, &RosterWidgetNew::chatChanged);
+    QSignalSpy kickout(w, &RosterWidgetNew::kickout);
+    QSignalSpy privateChat(w, &RosterWidgetNew::startPrivateChat);
+    for (MoreSettingType type :
+         {MoreSettingMic, MoreSettingChat, MoreSettingKickout, MoreSettingPrivateChat})
+        emit popup->clickItem(kAnn, type);
+    const int expected = acts ? 1 : 0;
+    QCOMPARE(mic.count(), expected);
+    QCOMPARE(chat.count(), expected);
+    QCOMPARE(kickout.count(), expected);
+    QCOMPARE(privateChat.count(), expected);
 }
 
 void tst_RosterWidgetNewOperations::avatarsRenderAnew_data()

@@ -708,7 +708,7 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
         return;
     track(model->isTeacherLike(uid) ? QStringLiteral("联席教师上下台")
                                     : QStringLiteral("学生上下台"));
-    requestStageMove(this, classroomScreenSharing(), classroomRegionAShown(), uid, up);
+    requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
@@ -786,14 +786,14 @@ void RosterControl::chatChanged(qulonglong uid)
 
 void RosterControl::startPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, m_view, uid);
+    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid);
 }
 
 void RosterControl::kickout(qulonglong uid)
 {
     track(QStringLiteral("移除学生"));
     kickoutAfterDialog<OutClassMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutClassMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model || !m_view)

@@ -104,6 +104,9 @@ private:
     QPointer<ClassroomInterface> m_classroom;
     QPointer<RosterWidgetNew> m_view;
     AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
+    // The first-time private-chat question and the kick-out dialog.
+    ModalTurn m_questionTurn;
+    ModalTurn m_kickoutTurn;
     TurnPlayInfo m_turnPlayInfo {nullptr};
     QTimer* m_reloadTimer = nullptr;
     // Arrivals come one signal each: those of one event-loop turn are

@@ -893,7 +893,7 @@ void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
 
 void RosterWidget::onStartPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, this, uid);
+    startPrivateChatAskingOnce(this, this, m_questionTurn, uid);
 }
 
 void RosterWidget::onShowPrivateChatDisableTip()
@@ -923,7 +923,7 @@ void RosterWidget::onShowPrivateChatDisableTip()
 void RosterWidget::requestKickout(qulonglong uid)
 {
     kickoutAfterDialog<OutMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model)

@@ -5,6 +5,7 @@
 #include "controlcenterbackground.h"
 #include "framelessmanager.h"
 #include "memberavatar.h"
+#include "moresettingoffer.h"
 #include "moresettingwidget.h"
 #include "navigationbar.h"
 #include "qmovehandler.h"
@@ -181,6 +182,14 @@ RosterWidgetNew::RosterWidgetNew(double scale, bool isTeacherLike, bool showNavi
     m_moreSetting->setObjectName(QStringLiteral("moreSetting"));
     connect(m_moreSetting, &MoreSettingWidget::clickItem, this,
             &RosterWidgetNew::clickItemonMoreSetting);
+    // Whatever changes the pop-up member's row, a group change's new
+    // standings included, changes what the pop-up may offer on him.
+    for (RosterModelNew* model : {m_teacherModel.data(), m_studentModel.data()}) {
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this, model](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    popupFollowRows(model, topLeft.row(), bottomRight.row());
+                });
+    }
 
     if (m_navigationBar) {
         connect(m_navigationBar, &NavigationBar::selectType, this, &RosterWidgetNew::jumpTo);
@@ -680,16 +689,19 @@ void RosterWidgetNew::enableAward(bool enable)
 void RosterWidgetNew::setKickoutEnabled(bool enabled)
 {
     m_kickoutEnabled = enabled;
+    refillPopup();
 }
 
 void RosterWidgetNew::setPrivateChatEnabled(bool enabled)
 {
     m_privateChatEnabled = enabled;
+    refillPopup();
 }
 
 void RosterWidgetNew::setPrivateChatDisabledTip(QString tip)
 {
     m_privateChatDisabledTip = std::move(tip);
+    refillPopup();
 }
 
 void RosterWidgetNew::setGroupToolVisible(bool visible)
@@ -1004,9 +1016,9 @@ void RosterWidgetNew::setPopupPerson(const Person& person, bool forceUpdate, boo
         popup->setItemVisible(MoreSettingChat, false);
         popup->setKickoutVisible(false);
     } else {
-        // Without authority, or over a group leader, a teacher-like viewer
-        // only sees the microphone and the camera.
-        const bool restricted = person.manageState == 0 || (m_isTeacherLike && person.identity == 3);
+        const MoreSettingOffer offer
+            = MoreSettingOffer::of(person, false, m_isTeacherLike, m_kickoutEnabled);
+        const bool restricted = !offer.manages;
         popup->setItemDisabled(MoreSettingMic, restricted);
         popup->setItemChecked(MoreSettingMic, person.muted);
         popup->setItemChecked(MoreSettingCamera, person.camera == Roster::CameraOn);
@@ -1017,10 +1029,56 @@ void RosterWidgetNew::setPopupPerson(const Person& person, bool forceUpdate, boo
         popup->setItemVisible(MoreSettingChat, !restricted);
         popup->setItemDisabled(MoreSettingChat, false);
         popup->setItemChecked(MoreSettingChat, !person.canChat);
-        popup->setKickoutVisible(!restricted && m_kickoutEnabled);
+        popup->setKickoutVisible(offer.kickout);
     }
     popup->setPersonInfo(person.name, avatarPixmap(person),
                          deviceIconPaths(person.device, person.secondDevice));
+}
+
+void RosterWidgetNew::popupFollowRows(const RosterModelNew* model, int first, int last)
+{
+    if (!m_moreSetting || !m_moreSetting->isVisible() || !model || first < 0)
+        return;
+    const quint64 uid = m_moreSetting->personId();
+    last = std::min(last, model->rowCount() - 1);
+    for (int row = first; row <= last; ++row) {
+        const Person& person = model->personAt(row);
+        if (person.uid == uid) {
+            setPopupPerson(person, false, model == m_teacherModel);
+            return;
+        }
+    }
+}
+
+std::pair<RosterWidgetNew::Person, bool> RosterWidgetNew::listedRecord(quint64 uid) const
+{
+    if (m_teacherModel) {
+        Person teacher = m_teacherModel->personByUid(uid);
+        if (teacher.uid != 0)
+            return {std::move(teacher), true};
+    }
+    if (m_studentModel)
+        return {m_studentModel->personByUid(uid), false};
+    return {};
+}
+
+bool RosterWidgetNew::refillPopup()
+{
+    if (!m_moreSetting || !m_moreSetting->isVisible())
+        return false;
+    const auto [person, teacher] = listedRecord(m_moreSetting->personId());
+    if (person.uid == 0)
+        return false;
+    setPopupPerson(person, false, teacher);
+    return true;
+}
+
+MoreSettingOffer RosterWidgetNew::currentOffer(quint64 uid) const
+{
+    const auto [person, teacher] = listedRecord(uid);
+    if (person.uid == 0)
+        return {};
+    return MoreSettingOffer::of(person, teacher, m_isTeacherLike, m_kickoutEnabled);
 }
 
 void RosterWidgetNew::popupMemberRemoved(quint64 uid)
@@ -1046,19 +1104,10 @@ void RosterWidgetNew::popupFollowReload()
 {
     // A reload is a leave of everyone it drops and a return of everyone it
     // keeps: the pop-up shows its member as reloaded, or goes with him.
-    if (!m_moreSetting || !m_moreSetting->isVisible() || !m_teacherModel || !m_studentModel)
+    if (!m_moreSetting || !m_moreSetting->isVisible())
         return;
-    const quint64 uid = m_moreSetting->personId();
-    const Person teacher = m_teacherModel->personByUid(uid);
-    if (teacher.uid != 0) {
-        setPopupPerson(teacher, false, true);
-        return;
-    }
-    const Person student = m_studentModel->personByUid(uid);
-    if (student.uid != 0)
-        setPopupPerson(student, false, false);
-    else
-        popupMemberRemoved(uid);
+    if (!refillPopup())
+        popupMemberRemoved(m_moreSetting->personId());
 }
 
 void RosterWidgetNew::updateMoreSettingWidgetPos(QPoint globalPos, QRect clickItemRect)
@@ -1084,6 +1133,12 @@ void RosterWidgetNew::updateMoreSettingWidgetPos(QPoint globalPos, QRect clickIt
 
 void RosterWidgetNew::clickItemonMoreSetting(qulonglong personID, MoreSettingType type)
 {
+    // The pop-up may still show an offer that his record, as it stands now,
+    // no longer makes.
+    if (!currentOffer(personID).allows(type)) {
+        refillPopup();
+        return;
+    }
     switch (type) {
     case MoreSettingMic:
         emit micChanged(personID);

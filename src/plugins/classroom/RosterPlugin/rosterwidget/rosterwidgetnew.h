@@ -13,11 +13,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class AnimationStackedWidget;
 class AvatarPixmapCache;
 class MoreSettingWidget;
+struct MoreSettingOffer;
 class NavigationBar;
 class QLabel;
 class QMoveHandler;
@@ -150,6 +152,14 @@ private:
     void openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher);
     void setPopupPerson(const Person& person, bool forceUpdate, bool teacher);
     void popupMemberRemoved(quint64 uid);
+    // The pop-up shows its member as the rows first to last of model have him.
+    void popupFollowRows(const RosterModelNew* model, int first, int last);
+    // His record, and whether the teachers' list holds it; uid 0 if unlisted.
+    std::pair<Person, bool> listedRecord(quint64 uid) const;
+    // The open pop-up shows its member as his record and the window's
+    // switches stand now; false when neither list holds him.
+    bool refillPopup();
+    MoreSettingOffer currentOffer(quint64 uid) const;
     void popupFollowReload();
     void forgetAvatars(const RosterModelNew* model);
     void addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers);
