@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include <algorithm>
-
 // Where the controller roster's letter index and its jumps land: the keys it
 // shows, how tall it may grow, where a jump scrolls to and which row the mark
 // reads. Plain arithmetic, so that every edge can be tried in a table.
