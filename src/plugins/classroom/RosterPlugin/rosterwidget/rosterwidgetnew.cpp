@@ -4,6 +4,7 @@
 #include "avatarpixmapcache.h"
 #include "controlcenterbackground.h"
 #include "framelessmanager.h"
+#include "letterjump.h"
 #include "memberavatar.h"
 #include "moresettingoffer.h"
 #include "moresettingwidget.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +32,7 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace {
 
@@ -55,16 +57,6 @@ QFont pixelFont(int pixelSize)
     QFont font = QApplication::font();
     font.setPixelSize(qMax(1, pixelSize));
     return font;
-}
-
-// The letter-index key a latin name files under: its first letter in upper
-// case, "#" for anything else, nothing for an empty name.
-QString letterKey(const QString& latinName)
-{
-    if (latinName.isEmpty())
-        return {};
-    const QChar first = latinName.at(0);
-    return first.isLetter() ? QString(first.toUpper()) : QStringLiteral("#");
 }
 
 QVBoxLayout* column(QWidget* child, int top)
@@ -342,6 +334,10 @@ void RosterWidgetNew::buildList(double listWidth)
     m_teacherLabel->setText(qtTrId("ID_Teacher"));
     m_teacherLabel->setFixedSize(int(metrics.horizontalAdvance(m_teacherLabel->text())),
                                  int(metrics.height()));
+    // A search that hides the teachers does not move the students up.
+    QSizePolicy labelPolicy = m_teacherLabel->sizePolicy();
+    labelPolicy.setRetainSizeWhenHidden(true);
+    m_teacherLabel->setSizePolicy(labelPolicy);
     layout->addWidget(m_teacherLabel);
     m_teacherTable->setFixedWidth(int(listWidth - 48 * s));
     layout->addWidget(m_teacherTable);
@@ -811,8 +807,22 @@ void RosterWidgetNew::updateNavigationBar()
     m_pendingRefresh &= ~RefreshLetters;
     if (!m_navigationBar || !m_studentProxy)
         return;
-    m_navigationBar->setLetters(m_studentProxy->navigationLetters());
+    // A class whose latin names keep a script of many letters would give a
+    // key per syllable: the index keeps to the room it has.
+    const int capacity = LetterJump::cellCapacity(navigationRoom().height(), m_scale) - 1;
+    m_shownKeys = LetterJump::shownKeys(m_studentProxy->navigationLetters(), capacity);
+    m_navigationBar->setLetters(m_shownKeys);
     placeNavigationBar();
+}
+
+QRect RosterWidgetNew::navigationRoom() const
+{
+    // Below the title bar, whose close button the index must not cover, to
+    // the foot of the page that holds it.
+    if (!m_rosterPage)
+        return {};
+    const int top = m_titleBar ? m_titleBar->height() : 0;
+    return QRect(0, top, m_rosterPage->width(), m_rosterPage->height() - top);
 }
 
 void RosterWidgetNew::scheduleNavigationBar()
@@ -855,8 +865,10 @@ void RosterWidgetNew::placeNavigationBar()
     if (!m_navigationBar)
         return;
     const double s = m_scale;
+    const QRect room = navigationRoom();
     m_navigationBar->move(int(width() - m_navigationBar->width() - 30 * s - 48 * s),
-                          (height() - m_navigationBar->height()) / 2);
+                          LetterJump::barTop(height(), m_navigationBar->height(), room.top(),
+                                             room.top() + room.height()));
 }
 
 void RosterWidgetNew::jumpTo(QString str)
@@ -868,16 +880,16 @@ void RosterWidgetNew::jumpTo(QString str)
     disconnect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
     if (str == QLatin1String(kTeacherKey)) {
         bar->setValue(0);
-    } else if (m_listContent->height() > 0) {
-        const QModelIndex index = m_studentProxy->firstIndexForLetter(str.at(0));
+    } else {
+        const QChar key = str.at(0);
+        // "#" also holds the letters the index had no room for.
+        const QModelIndex index = key == QChar(LetterJump::kOtherKey)
+            ? m_studentProxy->firstIndexOutside(m_shownKeys)
+            : m_studentProxy->firstIndexForLetter(key);
+        // Without a row for the key the corner is the table's own top.
         const QPoint corner = m_studentTable->visualRect(index).topLeft();
-        const qint64 y = m_studentTable->mapTo(m_listContent, corner).y();
-        // 64 bits: a long class's offsets times the scroll range pass 2^31.
-        const qint64 value = y * (qint64(bar->maximum()) - bar->minimum())
-                / m_listContent->height()
-            + bar->minimum();
-        bar->setValue(int(qBound<qint64>(std::numeric_limits<int>::min(), value,
-                                         std::numeric_limits<int>::max())));
+        const qint64 y = m_studentTable->viewport()->mapTo(m_listContent, corner).y();
+        bar->setValue(LetterJump::jumpValue(y, bar->minimum(), bar->maximum()));
     }
     connect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
 }
@@ -892,8 +904,9 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
             m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
         return;
     }
-    const qint64 y = qint64(value) * m_listContent->height() / maximum;
-    const QPoint inTable = m_studentTable->mapFrom(m_listContent, QPoint(0, int(y)));
+    // The bar's value is the content's offset: the row at the view's top edge.
+    const QPoint inTable =
+        m_studentTable->viewport()->mapFrom(m_listContent, QPoint(0, value));
     const QModelIndex index = m_studentTable->indexAt(QPoint(2, inTable.y()));
     if (!m_navigationBar)
         return;
@@ -902,9 +915,11 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
         return;
     }
     const Person person = qvariant_cast<Person>(index.data(PersonRole));
-    const QString key = letterKey(person.latinName);
-    if (!key.isEmpty())
-        m_navigationBar->setCurrent(key);
+    const QChar key = LetterJump::keyOf(person.latinName);
+    if (key.isNull())
+        return;
+    m_navigationBar->setCurrent(
+        QString(m_shownKeys.contains(key) ? key : QChar(LetterJump::kOtherKey)));
 }
 
 // ---- Heights, counts and notice --------------------------------------------
@@ -931,12 +946,20 @@ void RosterWidgetNew::updateListHeights()
     const double s = m_scale;
     const int teachers = m_teacherModel->rowCount(QModelIndex());
     const int students = reachableStudents();
-    m_teacherTable->setFixedHeight(int(teachers * 72 * s));
-    m_studentTable->setFixedHeight(int(students * 72 * s));
-    int extra = int(85 * s);
+    // Whole rows of the tables' own height: at a fractional scale n times
+    // the design height leaves blank space growing with the class.
+    for (const auto& [table, rows] :
+         {std::pair(m_teacherTable.data(), teachers), std::pair(m_studentTable.data(), students)})
+        table->setFixedHeight(
+            LetterJump::tableHeight(rows, table->verticalHeader()->defaultSectionSize()));
+    // The content ends where the students' last row does: as tall as its
+    // layout stacks the labels, divider, filter and both tables.
+    QLayout* layout = m_listContent->layout();
+    layout->invalidate();
+    int height = layout->sizeHint().height();
     if (m_showFilterType != AllStudents && students < 2)
-        extra = int(extra + 5 * s);
-    m_listContent->setFixedHeight(m_teacherTable->height() + extra + m_studentTable->height());
+        height = int(height + 5 * s);
+    m_listContent->setFixedHeight(qMin(height, QWIDGETSIZE_MAX));
 }
 
 void RosterWidgetNew::updateStudentCounts()

@@ -5,8 +5,11 @@
 #include "rosterperson.h"
 #include "rosterwidgetbase.h"
 
+#include <QChar>
+#include <QList>
 #include <QModelIndex>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -141,6 +144,8 @@ private:
     void updateNavigationBar();
     void scheduleNavigationBar();
     void placeNavigationBar();
+    // Where the letter index may stand, in the roster page.
+    QRect navigationRoom() const;
     QPushButton* makeBottomButton(QString text);
     void updateStudentCounts();
     void updateListHeights();
@@ -189,6 +194,8 @@ private:
     QMoveHandler* m_moveHandler = nullptr;
     QPointer<NavigationBar> m_navigationBar;
     bool m_navigationVisible = true;
+    // The letter keys the index shows, "#" included.
+    QList<QChar> m_shownKeys;
     QPointer<MoreSettingWidget> m_moreSetting;
     QPointer<AnimationStackedWidget> m_pageStack;
     QPointer<StageSettingWidget> m_stageSetting;
