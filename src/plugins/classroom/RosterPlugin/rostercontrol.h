@@ -86,6 +86,9 @@ private:
                          const Standing& standingOf) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();
+    // One change for many members, each list told once.
+    template<class Uids, class Build>
+    void updateMany(const Uids& uids, PersonDataRole changed, Build build);
     void refreshStandings();
 
     bool classroomRegionAShown() const;

@@ -414,6 +414,12 @@ void RosterWidgetNew::buildEmptyResult()
 
 void RosterWidgetNew::connectTables()
 {
+    // The list scrolls as a whole: when many students join or leave at once,
+    // the first one on screen stays where he was.
+    connect(m_studentProxy, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &RosterWidgetNew::studentsAboutToMove);
+    connect(m_studentProxy, &QAbstractItemModel::layoutChanged, this,
+            &RosterWidgetNew::studentsMoved);
     // The notice and the letters follow every way the visible rows change: a
     // search lays a proxy out anew, a reload resets it.
     for (RosterSortFilterProxyModelNew* proxy : {m_studentProxy.data(), m_teacherProxy.data()}) {
@@ -615,6 +621,41 @@ void RosterWidgetNew::updateTeacher(Person person, PersonDataRole role)
         m_avatars->remove(person.uid);
     m_teacherModel->updatePerson(person, role);
     updateMoreSettingTeacher(person, false);
+}
+
+void RosterWidgetNew::updateStudents(QVector<Person> persons, PersonDataRole role)
+{
+    if (persons.isEmpty())
+        return;
+    updatePersons(m_studentModel, std::move(persons), role, false);
+    scheduleRefresh(RefreshCounts);
+    if (role == PersonOnline)
+        scheduleListHeights();
+    if (role == PersonOnline || role == PersonName)
+        scheduleNavigationBar();
+}
+
+void RosterWidgetNew::updateTeachers(QVector<Person> persons, PersonDataRole role)
+{
+    if (!persons.isEmpty())
+        updatePersons(m_teacherModel, std::move(persons), role, true);
+}
+
+void RosterWidgetNew::updatePersons(RosterModelNew* model, QVector<Person> persons,
+                                    PersonDataRole role, bool teachers)
+{
+    // As updateStudent and updateTeacher do one by one; the open pop-up shows
+    // its member's record as stored once the change is in.
+    const quint64 popupId = m_moreSetting ? m_moreSetting->personId() : 0;
+    bool popupChanged = false;
+    for (const Person& person : persons) {
+        if (role == PersonAvatar)
+            m_avatars->remove(person.uid);
+        popupChanged = popupChanged || (popupId != 0 && person.uid == popupId);
+    }
+    model->updatePersons(std::move(persons), role);
+    if (popupChanged)
+        setPopupPerson(model->personByUid(popupId), false, teachers);
 }
 
 RosterWidgetNew::Person RosterWidgetNew::getPerson(quint64 uid) const
@@ -936,6 +977,35 @@ int RosterWidgetNew::reachableStudents() const
     default:
         return all - online;
     }
+}
+
+void RosterWidgetNew::studentsAboutToMove()
+{
+    m_topStudents.clear();
+    if (!m_studentProxy || !m_studentProxy->followsMembers() || !m_scrollArea || !m_studentTable
+        || !m_listContent)
+        return;
+    // Where the screen's top lies in the students' table; above it, the
+    // teachers are on top and stay there.
+    const QWidget* rows = m_studentTable->viewport();
+    const int top = m_scrollArea->verticalScrollBar()->value()
+        - rows->mapTo(m_listContent, QPoint(0, 0)).y();
+    if (top >= 0)
+        m_topStudents.remember(*m_studentTable, top, m_scrollArea->viewport()->height());
+}
+
+void RosterWidgetNew::studentsMoved()
+{
+    if (!m_studentTable || !m_scrollArea)
+        return;
+    const std::optional<int> shift = m_topStudents.shift(*m_studentTable);
+    m_topStudents.clear();
+    if (!shift)
+        return;
+    // The list's new height first, for the scroll range to hold the place.
+    updateListHeights();
+    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    bar->setValue(bar->value() + *shift);
 }
 
 void RosterWidgetNew::updateListHeights()

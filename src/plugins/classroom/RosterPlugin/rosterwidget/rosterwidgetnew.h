@@ -3,6 +3,7 @@
 #include "rosterdatarole.h"
 #include "rosternewtypes.h"
 #include "rosterperson.h"
+#include "rostertopmembers.h"
 #include "rosterwidgetbase.h"
 
 #include <QChar>
@@ -65,6 +66,9 @@ public:
     void removeTeachers(const std::vector<quint64>& uids);
     void updateStudent(Person person, PersonDataRole role);
     void updateTeacher(Person person, PersonDataRole role);
+    // The same change for many members at once, the lists told once.
+    void updateStudents(QVector<Person> persons, PersonDataRole role);
+    void updateTeachers(QVector<Person> persons, PersonDataRole role);
     Person getPerson(quint64 uid) const;
     // The uids each list holds, ascending.
     std::vector<quint64> teacherUids() const;
@@ -149,6 +153,8 @@ private:
     QPushButton* makeBottomButton(QString text);
     void updateStudentCounts();
     void updateListHeights();
+    void studentsAboutToMove();
+    void studentsMoved();
     // What a list change refreshes once the event loop turns.
     enum Refresh { RefreshHeights = 1, RefreshCounts = 2, RefreshLetters = 4 };
     void scheduleRefresh(int what);
@@ -168,6 +174,8 @@ private:
     void popupFollowReload();
     void forgetAvatars(const RosterModelNew* model);
     void addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers);
+    void updatePersons(RosterModelNew* model, QVector<Person> persons, PersonDataRole role,
+                       bool teachers);
     QPixmap avatarPixmap(const Person& person) const;
 
     double m_scale;
@@ -212,4 +220,5 @@ private:
     // The member whose pop-up waits for the event loop to tell a leave from
     // an online change (a remove, then an add); 0 when none.
     quint64 m_popupLeaving = 0;
+    RosterTopMembers m_topStudents;
 };
