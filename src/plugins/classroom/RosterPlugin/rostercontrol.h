@@ -7,6 +7,7 @@
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "turnplayinfo.h"
+#include "windowawardguard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -106,7 +107,7 @@ private:
     double m_scale = 1.0;
     QPointer<ClassroomInterface> m_classroom;
     QPointer<RosterWidgetNew> m_view;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Quoted};
     // The first-time private-chat question and the kick-out dialog.
     ModalTurn m_questionTurn;
     ModalTurn m_kickoutTurn;
