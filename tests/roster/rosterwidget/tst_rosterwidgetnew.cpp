@@ -4,6 +4,7 @@
 #include "controlcenterbackground.h"
 #include "englishtexts.h"
 #include "qmovehandler.h"
+#include "rosteritemdelegatenew.h"
 #include "rosterwidgetnewfixture.h"
 #include "simwidgets.h"
 #include "svgresource.h"
@@ -291,6 +292,15 @@ void tst_RosterWidgetNew::relays_data()
         emit f.teachers()->awardChanged(2, true);
     }) << QByteArray(SIGNAL(awardChanged(qulonglong, bool)))
                                                          << QVariantList {};
+    const auto dragFrom = [](RosterTableViewNew* table, qulonglong uid) {
+        emit qobject_cast<RosterItemDelegateNew*>(table->itemDelegate())->dragPerson(uid);
+    };
+    QTest::newRow("student delegate: drag") << Trigger([dragFrom](F& f) {
+        dragFrom(f.students(), 10);
+    }) << QByteArray(SIGNAL(dragPerson(qulonglong))) << QVariantList {qulonglong(10)};
+    QTest::newRow("teacher delegate: drag") << Trigger([dragFrom](F& f) {
+        dragFrom(f.teachers(), 2);
+    }) << QByteArray(SIGNAL(dragPerson(qulonglong))) << QVariantList {qulonglong(2)};
     QTest::newRow("breakout rooms button") << Trigger([](F& f) {
         QTest::mouseClick(f.child<QPushButton>("groupButton"), Qt::LeftButton);
     }) << QByteArray(SIGNAL(groupTool())) << QVariantList {};

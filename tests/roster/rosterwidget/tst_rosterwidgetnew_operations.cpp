@@ -1,6 +1,7 @@
 #include "clientsim.h"
 #include "englishtexts.h"
 #include "modelreading.h"
+#include "popupreading.h"
 #include "rosterwidgetnewfixture.h"
 #include "settingitembutton.h"
 #include "simwidgets.h"
@@ -37,41 +38,6 @@ QVector<Person> students()
 {
     return {F::student(kAnn, QStringLiteral("Ann")), F::student(kBob, QStringLiteral("Bob")),
             F::offline(F::student(kCyd, QStringLiteral("Cyd")))};
-}
-
-// What one item of the pop-up shows: "v" visible, "d" disabled, "c" checked,
-// "-" for each that does not hold.
-QString itemState(MoreSettingWidget* popup, MoreSettingType type)
-{
-    const QList<SettingItemButton*> items = popup->findChildren<SettingItemButton*>();
-    SettingItemButton* item = items.value(int(type));
-    if (!item)
-        return QStringLiteral("missing");
-    const QList<QLabel*> labels = item->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    const bool disabled = !labels.value(0) || !labels.value(0)->isEnabled();
-    const bool checked = labels.value(1) && labels.value(1)->property("check").toBool();
-    return QString::fromLatin1(item->isItemVisible() ? "v" : "-")
-        + QLatin1String(disabled ? "d" : "-") + QLatin1String(checked ? "c" : "-");
-}
-
-// The section of the red remove button.
-QWidget* kickoutSection(MoreSettingWidget* popup)
-{
-    for (QPushButton* button : popup->findChildren<QPushButton*>()) {
-        if (!qobject_cast<SettingItemButton*>(button) && button->parentWidget() != popup)
-            return button->parentWidget();
-    }
-    qFatal("The pop-up has no remove button");
-    return nullptr;
-}
-
-QString popupState(MoreSettingWidget* popup)
-{
-    QStringList items;
-    for (MoreSettingType type :
-         {MoreSettingMic, MoreSettingCamera, MoreSettingPrivateChat, MoreSettingChat})
-        items << itemState(popup, type);
-    return items.join(QLatin1Char(' '));
 }
 
 QString tracked(const QSignalSpy& spy)
@@ -168,16 +134,8 @@ void tst_RosterWidgetNewOperations::clickSection(int section)
 
 void tst_RosterWidgetNewOperations::openPopup(quint64 uid)
 {
-    for (RosterTableViewNew* table : {m_fixture.students(), m_fixture.teachers()}) {
-        QAbstractItemModel* proxy = table->model();
-        for (int row = 0; row < proxy->rowCount(); ++row) {
-            if (recordAt(*proxy, row).uid == uid) {
-                emit table->moreSetting(proxy->index(row, 4));
-                return;
-            }
-        }
-    }
-    QFAIL("nobody to open the pop-up for");
+    if (!openMemberPopup(m_fixture, uid))
+        QFAIL("nobody to open the pop-up for");
 }
 
 void tst_RosterWidgetNewOperations::sortChoice_data()
@@ -526,7 +484,7 @@ void tst_RosterWidgetNewOperations::popupFill()
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->personId(), member.uid);
     QCOMPARE(popupState(popup), items);
-    QCOMPARE(kickoutSection(popup)->isVisibleTo(popup), kickout);
+    QCOMPARE(popupKickoutSection(popup)->isVisibleTo(popup), kickout);
     if (!privateChatEnabled) {
         popup->findChildren<SettingItemButton*>().at(MoreSettingPrivateChat)->click();
         QCOMPARE(SimWidgets::shownTips().last().text,
@@ -545,7 +503,7 @@ void tst_RosterWidgetNewOperations::teacherPopupOnlyShows()
     openPopup(kAssistant);
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
-    QVERIFY(!kickoutSection(popup)->isVisibleTo(popup));
+    QVERIFY(!popupKickoutSection(popup)->isVisibleTo(popup));
 
     // A teacher who comes again refreshes his pop-up.
     assistant.muted = false;
