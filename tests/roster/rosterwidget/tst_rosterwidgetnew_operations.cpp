@@ -80,6 +80,9 @@ private slots:
     void popupChoices();
     void popupPlacement_data();
     void popupPlacement();
+    void popupAnchoredAtTheCell_data();
+    void popupAnchoredAtTheCell();
+    void openTeacherPopupFollowsHisChanges();
     void popupFollowsItsMember();
     void popupFollowsReloads_data();
     void popupFollowsReloads();
@@ -631,6 +634,65 @@ void tst_RosterWidgetNewOperations::popupPlacement()
         expected.setX(screen.left());
     QCOMPARE(popup->pos(), expected);
     QVERIFY(screen.contains(popup->geometry().topLeft()));
+}
+
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<quint64>("uid");
+
+    QTest::newRow("a student at 1") << 1.0 << kBob;
+    QTest::newRow("a student at 0.75") << 0.75 << kBob;
+    QTest::newRow("the assistant at 1.5") << 1.5 << kAssistant;
+}
+
+// Opened from its cell, the pop-up hangs from the cell's top-right corner.
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell()
+{
+    QFETCH(double, scale);
+    QFETCH(quint64, uid);
+    RosterWidgetNew* w = filled(scale);
+    RosterTableViewNew* table = uid == kAssistant ? m_fixture.teachers() : m_fixture.students();
+    QModelIndex cell;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (recordAt(*table->model(), row).uid == uid)
+            cell = table->model()->index(row, 4);
+    }
+    const auto cornerOf = [&] { return table->mapToGlobal(table->visualRect(cell).topRight()); };
+    // Where the pop-up has room beside the cell on the screen.
+    w->move(w->pos() + QPoint(300, 80) - cornerOf());
+    openPopup(uid);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QVERIFY(popup->isVisible());
+
+    const QPoint corner = cornerOf();
+    const QPoint offset(int(20 * scale) + int(24 * scale), int(26 * scale) + int(24 * scale));
+    QVERIFY2(w->screen()->geometry().contains(QRect(corner - offset, popup->size())),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(corner.x()).arg(corner.y())
+                            .arg(popup->width()).arg(popup->height())
+                            .arg(w->screen()->geometry().width()).arg(w->screen()->geometry().height())));
+    QCOMPARE(popup->pos(), corner - offset);
+}
+
+// What the controller tells of a teacher shows in his open pop-up at once.
+void tst_RosterWidgetNewOperations::openTeacherPopupFollowsHisChanges()
+{
+    RosterWidgetNew* w = filled();
+    openPopup(kAssistant);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QCOMPARE(popupState(popup), QStringLiteral("vd- vdc --- ---"));
+    Person assistant = F::teacher(kAssistant, QStringLiteral("Anna"), 1);
+    assistant.muted = true;
+    w->updateTeacher(assistant, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
+    assistant.camera = Roster::CameraOff;
+    w->updateTeacher(assistant, PersonCamera);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
+    // Another teacher's change leaves it alone.
+    Person teacher = F::teacher(kTeacher, QStringLiteral("Tess"));
+    teacher.muted = false;
+    w->updateTeacher(teacher, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
 }
 
 void tst_RosterWidgetNewOperations::popupFollowsItsMember()
