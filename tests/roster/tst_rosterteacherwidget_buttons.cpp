@@ -471,7 +471,7 @@ void tst_RosterTeacherWidgetButtons::disabledLooksDisabled()
     button->setEnabled(false);
     const QImage disabled = pictureOf(button, false);
     QVERIFY(brightestStroke(disabled) > 0);
-    QVERIFY2(brightestStroke(disabled) <= 0x70, qPrintable(QString::number(brightestStroke(disabled))));
+    QVERIFY(brightestStroke(disabled) <= 0x70);
     QCOMPARE(pictureOf(button, true), disabled);
 }
 

@@ -91,14 +91,15 @@ QString kickoutOffer(RosterControlFixture& f)
     return QLatin1String(offered ? "kick-out" : "no kick-out");
 }
 
-// The flags the tables keep: students' and teachers' up-stage, students' awards.
+// The flags the tables keep, the students' first: up-stage, then awards.
 QString stageAndAwardFlags(RosterControlFixture& f)
 {
     const auto flag = [](bool on) { return QLatin1String(on ? "on" : "off"); };
-    return QStringLiteral("up-stage %1 %2, awards %3")
+    return QStringLiteral("up-stage %1 %2, awards %3 %4")
         .arg(flag(f.window().studentModel()->upStageEnabled()),
              flag(f.window().teacherModel()->upStageEnabled()),
-             flag(f.window().studentModel()->awardEnabled()));
+             flag(f.window().studentModel()->awardEnabled()),
+             flag(f.window().teacherModel()->awardEnabled()));
 }
 
 QString carouselSwitch(RosterControlFixture& f)
@@ -782,30 +783,30 @@ void tst_RosterControlCommands::enableRules_data()
     const Probe flags(stageAndAwardFlags);
     QTest::newRow("up-stage and awards: region B hides")
         << asIs << classroom([](SimClassroomWindow* c) { c->setRegionBShown(false); }) << flags
-        << "up-stage on on, awards on" << "up-stage on on, awards off";
+        << "up-stage on on, awards on off" << "up-stage on on, awards off off";
     QTest::newRow("up-stage: region A hides, region B does not take video")
         << asIs
         << classroom([](SimClassroomWindow* c) {
                c->setAbility(ClassroomInterface::VideoInRegionB, false);
                c->setRegionAShown(false);
            })
-        << flags << "up-stage on on, awards on" << "up-stage off off, awards on";
+        << flags << "up-stage on on, awards on off" << "up-stage off off, awards on off";
     QTest::newRow("up-stage: region B stops taking video")
         << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
         << classroom([](SimClassroomWindow* c) {
                c->setAbility(ClassroomInterface::VideoInRegionB, false);
            })
-        << flags << "up-stage on on, awards on" << "up-stage off off, awards on";
+        << flags << "up-stage on on, awards on off" << "up-stage off off, awards on off";
     QTest::newRow("up-stage: region B hides behind a hidden region A")
         << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
         << classroom([](SimClassroomWindow* c) { c->setRegionBShown(false); }) << flags
-        << "up-stage on on, awards on" << "up-stage off off, awards off";
+        << "up-stage on on, awards on off" << "up-stage off off, awards off off";
     QTest::newRow("up-stage: region B counts for nothing while a screen is shared")
         << classroom([](SimClassroomWindow* c) {
                c->setRegionAShown(false);
                c->setScreenSharing(true);
            })
-        << asIs << flags << "up-stage off off, awards on" << "up-stage off off, awards on";
+        << asIs << flags << "up-stage off off, awards on off" << "up-stage off off, awards on off";
 
     const Probe carousel(carouselSwitch);
     QTest::newRow("carousel: region A hides")

@@ -245,7 +245,8 @@ void tst_RosterModelNew::stageIconsAsInTheClassicWindow_data()
     const QString up = QStringLiteral(":/Images/stage_up.svg");
     const QString down = QStringLiteral(":/Images/stage_down.svg");
     const QColor grey(0x5A5A5A);
-    QTest::newRow("on stage: the green up arrow") << icon("upstage_on.svg") << up << QColor(0x3FB27F);
+    QTest::newRow("on stage: the green up arrow")
+        << icon("upstage_on.svg") << up << QColor(0x3FB27F);
     QTest::newRow("off stage: the down arrow") << icon("upstage.svg") << down << QColor(0xD8D8D8);
     QTest::newRow("on stage, out of reach: the up arrow greyed")
         << icon("upstage_on_disable.svg") << up << grey;

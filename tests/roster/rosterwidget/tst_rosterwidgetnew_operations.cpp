@@ -667,10 +667,7 @@ void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell()
 
     const QPoint corner = cornerOf();
     const QPoint offset(int(20 * scale) + int(24 * scale), int(26 * scale) + int(24 * scale));
-    QVERIFY2(w->screen()->geometry().contains(QRect(corner - offset, popup->size())),
-             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(corner.x()).arg(corner.y())
-                            .arg(popup->width()).arg(popup->height())
-                            .arg(w->screen()->geometry().width()).arg(w->screen()->geometry().height())));
+    QVERIFY(w->screen()->geometry().contains(QRect(corner - offset, popup->size())));
     QCOMPARE(popup->pos(), corner - offset);
 }
 

@@ -227,8 +227,8 @@ void tst_TimeSlider::paintingByDesign()
         painter.setFont(font);
         const QFontMetrics fm(font);
         const auto textAt = [&](const QString& text, int left, int top) {
-            painter.drawText(QRect(QPoint(left, top), QSize(fm.horizontalAdvance(text), fm.height())),
-                             text, QTextOption());
+            const QSize size(fm.horizontalAdvance(text), fm.height());
+            painter.drawText(QRect(QPoint(left, top), size), text, QTextOption());
         };
         painter.setPen(QColor(0x868686));
         const int n = 17;
