@@ -15,6 +15,7 @@
 #include "convertrolebase.h"
 #include "coreengine.h"
 #include "dropability.h"
+#include "kickoutchoice.h"
 #include "listensupport.h"
 #include "memberavatar.h"
 #include "model.h"
@@ -22,7 +23,6 @@
 #include "molepayload.h"
 #include "organization.h"
 #include "outclassmessagebox.h"
-#include "outmessagebox.h"
 #include "rosterawards.h"
 #include "rosterlistdiff.h"
 #include "rosterscale.h"
@@ -831,7 +831,7 @@ void RosterControl::kickout(qulonglong uid)
             if (!model || !m_view)
                 return nullptr;
             const int maximum
-                = OutMessageBox::minutesLeft(model->getEndTime(), ZeqTime::getSecsSinceEpoch());
+                = kickoutMinutesLeft(model->getEndTime(), ZeqTime::getSecsSinceEpoch());
             return new OutClassMessageBox(m_scale, maximum, m_view);
         },
         // Minus one minute, may not come back, reaches the client as -60.
