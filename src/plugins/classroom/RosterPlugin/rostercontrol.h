@@ -1,6 +1,7 @@
 #pragma once
 
 #include "awardusermap.h"
+#include "carouselpending.h"
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
@@ -105,6 +106,8 @@ private:
     QPointer<RosterWidgetNew> m_view;
     AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
     TurnPlayInfo m_turnPlayInfo {nullptr};
+    // What the user sent stands in the page until the engine answers it.
+    CarouselPending m_carousel {m_turnPlayInfo};
     QTimer* m_reloadTimer = nullptr;
     // Arrivals come one signal each: those of one event-loop turn are
     // applied together, by difference.

@@ -767,7 +767,7 @@ void RosterTeacherWidget::updateTurnPlayVisible()
 {
     const bool available = isTurnPlayAvailable();
     if (available) {
-        if (m_turnPlayInfo.isPlaying())
+        if (m_carousel.shown().on)
             m_turnCheckBox->setChecked(true);
     } else if (m_turnCheckBox->isChecked()) {
         m_turnCheckBox->setChecked(false); // an operator's bar switches it off
@@ -778,88 +778,92 @@ void RosterTeacherWidget::updateTurnPlayVisible()
 
 void RosterTeacherWidget::onTurnPlayInfoChanged()
 {
+    const CarouselState shown = m_carousel.engineChanged();
     const QPointer<Model> model = Model::getInstance();
     const CommandClassroomState* state = model ? model->getCommandClassroomState() : nullptr;
     if (!state || !state->regionAVisible() || !isOperator())
         return;
-    syncTurnPlayControls(nullptr);
+    showTurnPlay(shown);
 }
 
-// Shows the engine's carousel in every control but keep, without sending
-// anything back: an interval the spin box cannot hold shows bounded, and the
-// engine keeps its own.
-void RosterTeacherWidget::syncTurnPlayControls(const QWidget* keep)
+// Shows the carousel in the controls without sending anything back: an
+// interval the spin box cannot hold shows bounded, and the engine keeps its
+// own.
+void RosterTeacherWidget::showTurnPlay(const CarouselState& carousel)
 {
-    if (keep != m_turnCheckBox && m_turnCheckBox->isChecked() != m_turnPlayInfo.isPlaying()) {
+    if (m_turnCheckBox->isChecked() != carousel.on) {
         const QSignalBlocker blocker(m_turnCheckBox);
-        m_turnCheckBox->setChecked(m_turnPlayInfo.isPlaying());
+        m_turnCheckBox->setChecked(carousel.on);
     }
-    const int filter = m_turnPlayInfo.filterCameraEnabled() ? 1 : 0;
-    if (keep != m_filterCombo && m_filterCombo->currentIndex() != filter) {
+    const int filter = carousel.cameraOnly ? 1 : 0;
+    if (m_filterCombo->currentIndex() != filter) {
         const QSignalBlocker blocker(m_filterCombo);
         m_filterCombo->setCurrentIndex(filter);
     }
-    const int method = m_turnPlayInfo.sequencePlay() ? 0 : 1;
-    if (keep != m_methodCombo && m_methodCombo->currentIndex() != method) {
+    const int method = carousel.sequence ? 0 : 1;
+    if (m_methodCombo->currentIndex() != method) {
         const QSignalBlocker blocker(m_methodCombo);
         m_methodCombo->setCurrentIndex(method);
     }
-    if (keep != m_intervalSpin && m_intervalSpin->value() != m_turnPlayInfo.playInterval()) {
+    if (m_intervalSpin->value() != carousel.seconds) {
         const QSignalBlocker blocker(m_intervalSpin);
-        m_intervalSpin->setValue(m_turnPlayInfo.playInterval());
+        m_intervalSpin->setValue(carousel.seconds);
     }
 }
 
 void RosterTeacherWidget::onTurnStateChange(bool checked)
 {
-    if (!isOperator() || m_turnPlayInfo.isPlaying() == checked)
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || next.on == checked)
         return;
+    next.on = checked;
     m_turnChangeKind = checked ? CarouselOn : CarouselOff;
-    syncTurnPlayControls(m_turnCheckBox);
-    applyTurnPlay(m_turnPlayInfo.playInterval());
+    applyTurnPlay(next);
 }
 
 void RosterTeacherWidget::onFilterCameraChange(int index)
 {
-    if (!isOperator() || (m_turnPlayInfo.filterCameraEnabled() ? 1 : 0) == index)
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || (next.cameraOnly ? 1 : 0) == index)
         return;
+    next.cameraOnly = index != 0;
     m_turnChangeKind = CarouselSettingChanged;
-    syncTurnPlayControls(m_filterCombo);
-    applyTurnPlay(m_turnPlayInfo.playInterval());
+    applyTurnPlay(next);
 }
 
 void RosterTeacherWidget::onTurnMethodChange(int index)
 {
-    if (!isOperator() || m_turnPlayInfo.sequencePlay() == (index == 0))
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || next.sequence == (index == 0))
         return;
+    next.sequence = index == 0;
     m_turnChangeKind = CarouselSettingChanged;
-    syncTurnPlayControls(m_methodCombo);
-    applyTurnPlay(m_turnPlayInfo.playInterval());
+    applyTurnPlay(next);
 }
 
 void RosterTeacherWidget::onTurnIntervalChanged(int i)
 {
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
         << "*** RosterTeacherWidget turn value changed i= " << i;
-    if (!isOperator() || m_turnPlayInfo.playInterval() == i)
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || next.seconds == i)
         return;
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
         << "*** RosterTeacherWidget turn value changed playInterval = "
         << m_turnPlayInfo.playInterval();
+    next.seconds = i;
     m_turnChangeKind = CarouselSettingChanged;
-    syncTurnPlayControls(m_intervalSpin);
-    applyTurnPlay(i);
+    applyTurnPlay(next);
 }
 
-// The spin box shows an interval it cannot hold bounded; only the user's own
-// choice of interval replaces the engine's.
-void RosterTeacherWidget::applyTurnPlay(int seconds)
+// A change builds on what the controls show: the engine's carousel with the
+// user's unanswered changes over it, and the engine's own interval unless the
+// user chose another.
+void RosterTeacherWidget::applyTurnPlay(const CarouselState& next)
 {
-    const bool on = m_turnCheckBox->isChecked();
-    const bool cameraOnly = m_filterCombo->currentIndex() != 0;
-    const bool sequence = m_methodCombo->currentIndex() == 0;
-    m_turnPlayInfo.syncTurnPlayState(on, cameraOnly, sequence, seconds);
-    trackCarouselToUse(on, cameraOnly, sequence, seconds, m_turnChangeKind);
+    m_carousel.send(next);
+    showTurnPlay(next);
+    trackCarouselToUse(next.on, next.cameraOnly, next.sequence, next.seconds, m_turnChangeKind);
 }
 
 // ---- The teacher ----------------------------------------------------------------------
