@@ -45,6 +45,7 @@ constexpr int kNameTipMaxWidth = 416;
 constexpr int kNameGap = 12;
 constexpr int kIntervalMinimum = 10;
 constexpr int kIntervalDefault = 30;
+constexpr int kPhraseSpacing = 6;
 const QSize kAvatarSize(32, 32);
 
 const char kImages[] = ":/componentAudioVideo/images/";
@@ -146,6 +147,18 @@ void setShown(QWidget* widget, bool shown)
 {
     if (widget->isHidden() == shown)
         widget->setVisible(shown);
+}
+
+// A word between the carousel's controls and the room after it. The
+// controls and these words read as one phrase; a language that needs no word
+// at a place gives a blank text there, which takes no room.
+void addPhraseWord(QHBoxLayout* layout, const char* textId, QWidget* parent)
+{
+    const QString word = qtTrId(textId);
+    if (word.trimmed().isEmpty())
+        return;
+    layout->addWidget(new QLabel(word, parent));
+    layout->addSpacing(kPhraseSpacing);
 }
 
 // The first count user-perceived characters of text.
@@ -275,6 +288,7 @@ void RosterTeacherWidget::initTurnPlay(QWidget* panel)
     m_turnCheckBox = new QCheckBox(qtTrId("ID_rosterteacher_Shift"), m_turnPlayWidget);
     m_turnCheckBox->setObjectName(QStringLiteral("turnCheckBox"));
     m_turnCheckBox->setStyleSheet(turnCheckBoxStyleSheet());
+    m_turnCheckBox->setToolTip(qtTrId("ID_rosterteacher_ShiftTip"));
     layout->addWidget(m_turnCheckBox);
     layout->addSpacing(12);
 
@@ -284,29 +298,30 @@ void RosterTeacherWidget::initTurnPlay(QWidget* panel)
     m_filterCombo = new ComboBoxInRoom(m_turnPlayWidget, false, false);
     m_filterCombo->setObjectName(QStringLiteral("filterCombo"));
     m_filterCombo->setFont(comboFont);
+    m_filterCombo->setToolTip(qtTrId("ID_rosterteacher_RangeTip"));
     m_filterCombo->addItem(qtTrId("ID_All_People2"));
     m_filterCombo->addItem(qtTrId("ID_Available_NonDisabled"));
     layout->addWidget(m_filterCombo);
-    layout->addSpacing(6);
-    layout->addWidget(new QLabel(qtTrId("ID_rosterteacher_StudentsIn"), m_turnPlayWidget));
-    layout->addSpacing(6);
+    layout->addSpacing(kPhraseSpacing);
+    addPhraseWord(layout, "ID_rosterteacher_StudentsIn", m_turnPlayWidget);
 
     m_methodCombo = new ComboBoxInRoom(m_turnPlayWidget, false, false);
     m_methodCombo->setObjectName(QStringLiteral("methodCombo"));
     m_methodCombo->setFont(comboFont);
+    m_methodCombo->setToolTip(qtTrId("ID_rosterteacher_OrderTip"));
     m_methodCombo->addItem(qtTrId("ID_rosterteacher_sequence"));
     m_methodCombo->addItem(qtTrId("ID_rosterteacher_random"));
     layout->addWidget(m_methodCombo);
-    layout->addSpacing(6);
-    layout->addWidget(new QLabel(qtTrId("ID_rosterteacher_OrderEvery"), m_turnPlayWidget));
-    layout->addSpacing(6);
+    layout->addSpacing(kPhraseSpacing);
+    addPhraseWord(layout, "ID_rosterteacher_OrderEvery", m_turnPlayWidget);
 
     m_intervalSpin = new QSpinBox(m_turnPlayWidget);
     m_intervalSpin->setObjectName(QStringLiteral("intervalSpin"));
     m_intervalSpin->setFixedSize(47, 18);
     m_intervalSpin->setStyleSheet(intervalSpinStyleSheet());
+    m_intervalSpin->setToolTip(qtTrId("ID_rosterteacher_IntervalTip"));
     layout->addWidget(m_intervalSpin);
-    layout->addSpacing(6);
+    layout->addSpacing(kPhraseSpacing);
     layout->addWidget(new QLabel(qtTrId("ID_seconds_once"), m_turnPlayWidget));
     // Sized once from their items: a combo box that sizes itself again when
     // first shown would lay the whole window out again.
@@ -929,8 +944,11 @@ void RosterTeacherWidget::showTeachername()
     // The caption and the name share what the panel leaves; with the
     // caption shown, it takes its own width of it.
     const int colonWidth = m_colonLabel->sizeHint().width();
-    const int shared
-        = m_nameLabel->contentsRect().width() + (m_colonLabel->isHidden() ? 0 : colonWidth);
+    // A bar narrower than its parts need squeezes them all, the panel's too:
+    // what it lacks is not the name's to take.
+    const int lacking = qMax(0, layout()->minimumSize().width() - width());
+    const int shared = m_nameLabel->contentsRect().width()
+        + (m_colonLabel->isHidden() ? 0 : colonWidth) - lacking;
     const int enough
         = qMin(nameWidth, metrics.horizontalAdvance(leading(m_teacherName, 3) + ellipsis));
     const bool caption = shared - colonWidth >= qMax(enough, minimum);
