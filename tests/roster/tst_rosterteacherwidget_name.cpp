@@ -73,6 +73,8 @@ private slots:
     void fitting();
     void exactFit_data();
     void exactFit();
+    void narrowestBarKeepsALetter_data();
+    void narrowestBarKeepsALetter();
     void carouselPanelTakesRoom();
     void captionComesBack();
     void carouselFitsItsRoom_data();
@@ -272,6 +274,55 @@ void tst_RosterTeacherWidgetName::exactFit()
     QCOMPARE(nameRoom(), room);
     QCOMPARE(nameLabel()->text(),
              metrics().elidedText(name + QStringLiteral("W"), Qt::ElideRight, room));
+}
+
+void tst_RosterTeacherWidgetName::narrowestBarKeepsALetter_data()
+{
+    QTest::addColumn<bool>("student");
+    QTest::addColumn<QString>("name");
+
+    for (const bool student : {false, true}) {
+        const char* panel = student ? "no panel, a student" : "nine buttons and the carousel";
+        QTest::addRow("%s, long latin", panel)
+            << student << QStringLiteral("Maximiliana Konstantinopoulou");
+        QTest::addRow("%s, long chinese", panel)
+            << student << QStringLiteral("欧阳娜娜欧阳娜娜欧阳娜娜");
+        QTest::addRow("%s, two letters", panel) << student << QStringLiteral("Li");
+    }
+}
+
+// Narrowed to the least its parts need, the bar still shows the name's first
+// letter with the ellipsis, beside a panel that keeps its size.
+void tst_RosterTeacherWidgetName::narrowestBarKeepsALetter()
+{
+    QFETCH(bool, student);
+    QFETCH(QString, name);
+    if (student)
+        ClientSim::setLocalUser(kAnn);
+    m_fixture.build(true);
+    ClientSim::changeName(TeacherBarFixture::kTeacher, name);
+    ClientSim::flush();
+    settleLayouts();
+    RosterTeacherWidget* bar = m_fixture.bar();
+    // The caption gives way on the first narrowing, and the bar needs less.
+    for (int pass = 0; pass < 3; ++pass) {
+        bar->setFixedWidth(bar->minimumSizeHint().width());
+        settleLayouts();
+    }
+    QCOMPARE(bar->width(), bar->minimumSizeHint().width());
+
+    QLabel* label = nameLabel();
+    const QString shown = label->text();
+    QVERIFY2(metrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("'%1' in %2 px")
+                            .arg(shown)
+                            .arg(label->contentsRect().width())));
+    QVERIFY2(shown.size() >= 2 && shown.startsWith(name.left(1)), qPrintable(shown));
+    auto* config = m_fixture.child<QWidget>(QStringLiteral("widgetconfig"));
+    if (config->isVisible()) {
+        QVERIFY(config->width() >= config->minimumSizeHint().width());
+        QVERIFY(label->geometry().right() < config->geometry().left());
+    }
 }
 
 void tst_RosterTeacherWidgetName::carouselPanelTakesRoom()
