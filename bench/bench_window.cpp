@@ -232,9 +232,8 @@ void burstBaseline(benchmark::State& state)
 
 // Chat banned for the whole class and lifted again, by turns, until the
 // tables are repainted.
-void silenceOurs(benchmark::State& state)
+void silenceClass(benchmark::State& state)
 {
-    roster(int(state.range(0)));
     const std::set<quint64> all = Model::getInstance()->getAllPersons();
     bool silenced = false;
     for (auto _ : state) {
@@ -245,6 +244,64 @@ void silenceOurs(benchmark::State& state)
         state.ResumeTiming();
         ClientSim::emitSilenceAllStateChanged(silenced, 1, true, ClientSim::Immediate);
         QCoreApplication::processEvents();
+    }
+}
+
+// Every so many students of the class, spread over it: they leave and come
+// back in one turn each.
+constexpr int kMass = 1000;
+
+std::vector<quint64> spreadStudents(int count)
+{
+    std::vector<quint64> uids;
+    const int step = qMax(1, count / kMass);
+    for (int i = 0; i < kMass && i * step < count; ++i)
+        uids.push_back(quint64(2 * (i * step + 1)));
+    return uids;
+}
+
+std::vector<MemberSpec> specsOf(const std::vector<quint64>& uids)
+{
+    std::vector<MemberSpec> specs;
+    for (const quint64 uid : uids)
+        specs.push_back(ClientSim::member(uid));
+    return specs;
+}
+
+void comeBack(const std::vector<MemberSpec>& specs)
+{
+    for (const MemberSpec& spec : specs)
+        ClientSim::addMember(spec);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    endTurn();
+    QCoreApplication::processEvents();
+}
+
+// Those members leave the class in one turn, until the tables are repainted;
+// they come back untimed.
+void leaveMany(benchmark::State& state, int count)
+{
+    const std::vector<quint64> leaving = spreadStudents(count);
+    const std::vector<MemberSpec> specs = specsOf(leaving);
+    for (auto _ : state) {
+        leave(leaving);
+        state.PauseTiming();
+        comeBack(specs);
+        state.ResumeTiming();
+    }
+}
+
+// The same members come back in one turn, until the tables are repainted;
+// they leave again untimed.
+void comeBackMany(benchmark::State& state, int count)
+{
+    const std::vector<quint64> coming = spreadStudents(count);
+    const std::vector<MemberSpec> specs = specsOf(coming);
+    for (auto _ : state) {
+        state.PauseTiming();
+        leave(coming);
+        state.ResumeTiming();
+        comeBack(specs);
     }
 }
 
@@ -695,6 +752,41 @@ void controllerBurstOurs(benchmark::State& state)
     }
 }
 
+// The whole-class cases on either front's window over the class.
+enum class Front { Classic, Controller };
+
+template<Front front>
+void show(int count)
+{
+    if (front == Front::Classic)
+        roster(count);
+    else
+        controller(count);
+}
+
+// The whole class banned from chat and let chat again, by turns; students
+// spread over the class leave in one turn, or come back.
+template<Front front>
+void silenceOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    silenceClass(state);
+}
+
+template<Front front>
+void leaversOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    leaveMany(state, int(state.range(0)));
+}
+
+template<Front front>
+void returnersOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    comeBackMany(state, int(state.range(0)));
+}
+
 // At 100,000 members a few rounds, three times, say enough and keep the
 // program short.
 void add(const std::string& name, void (*run)(benchmark::State&), int arg, int size)
@@ -727,7 +819,11 @@ int main(int argc, char** argv)
         if (size < kLarge)
             add("reload/baseline", reloadBaseline, size, size);
         add("join/ours", joinOurs, size, size);
-        add("silence/ours", silenceOurs, size, size);
+        add("silence/ours", silenceOurs<Front::Classic>, size, size);
+        if (size >= kSizes[1]) {
+            add("leavers/ours", leaversOurs<Front::Classic>, size, size);
+            add("returners/ours", returnersOurs<Front::Classic>, size, size);
+        }
         add("keystroke/ours", keystrokeOurs, size, size);
         add("sort/ours", sortOurs, size, size);
         if (size < kLarge) {
@@ -758,12 +854,17 @@ int main(int argc, char** argv)
 
     // The controller beside the classic window, after all of it.
     for (const int size : kSizes) {
-        if (size >= kLarge)
-            continue;
-        add("controller reload/ours", controllerReloadOurs, size, size);
-        add("controller change/ours", controllerChangeOurs, size, size);
-        add("controller join/ours", controllerJoinOurs, size, size);
-        add("controller burst/ours", controllerBurstOurs, size, size);
+        if (size < kLarge) {
+            add("controller reload/ours", controllerReloadOurs, size, size);
+            add("controller change/ours", controllerChangeOurs, size, size);
+            add("controller join/ours", controllerJoinOurs, size, size);
+            add("controller burst/ours", controllerBurstOurs, size, size);
+        }
+        if (size >= kSizes[1]) {
+            add("controller silence/ours", silenceOurs<Front::Controller>, size, size);
+            add("controller leavers/ours", leaversOurs<Front::Controller>, size, size);
+            add("controller returners/ours", returnersOurs<Front::Controller>, size, size);
+        }
     }
 
     benchmark::Initialize(&argc, argv);
@@ -817,6 +918,16 @@ int main(int argc, char** argv)
                     kSizes[0]);
         std::printf("controller: a burst of %d joins at %d: %.2f frames of 60 Hz (aim: one)\n",
                     kBurst, mid, ours("controller burst", mid) / 1000 / kFrameMs);
+        std::printf("\nat %d students, in frames of 60 Hz (aims: the whole class banned from "
+                    "chat within 6, %d leavers within 15):\n",
+                    kLarge, kMass);
+        for (const char* front : {"", "controller "}) {
+            for (const char* operation : {"silence", "leavers", "returners"}) {
+                const std::string name = std::string(front) + operation;
+                std::printf("  %-26s %6.2f\n", name.c_str(),
+                            ours(name.c_str(), kLarge) / 1000 / kFrameMs);
+            }
+        }
         const double hundred = figures.time("newBurst100", kSizes[1], "ours");
         if (hundred > 0) {
             std::printf("a burst of %d joins costs %.1fx one of %d (aim: linear, about 10x)\n",
@@ -830,6 +941,12 @@ int main(int argc, char** argv)
     reporter.baselineFrom("controller change", "change");
     reporter.baselineFrom("controller join", "controller reload");
     reporter.baselineFrom("controller burst", "newBurst");
+    // Against the classic window's same change, and both fronts' mass leave
+    // against the classic full reload of the class.
+    reporter.baselineFrom("controller silence", "silence");
+    for (const char* operation :
+         {"leavers", "returners", "controller leavers", "controller returners"})
+        reporter.baselineFrom(operation, "reload");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     shownController().reset();
     shownRoster().reset();

@@ -28,6 +28,7 @@
 #include "rosterscale.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
+#include "rosterwholeclass.h"
 #include "rosterwidgetnew.h"
 #include "stagedata.h"
 #include "zeqsettings.h"
@@ -527,10 +528,39 @@ void RosterControl::onPersonDataChanged(PersonDataRole changed, qulonglong membe
 
 void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<int, int>> users)
 {
+    std::vector<quint64> awarded;
     for (const auto& entry : users) {
         if (entry.first != 0) // the class total
-            onPersonDataChanged(PersonAwardCount, entry.first);
+            awarded.push_back(entry.first);
     }
+    const QPointer<Model> model = Model::getInstance();
+    if (!model || !m_view)
+        return;
+    const Standing standing(*model);
+    updateMany(awarded, PersonAwardCount, [&](quint64 uid) {
+        return build(*model, uid, Avatar::Shown, standing);
+    });
+}
+
+template<class Uids, class Build>
+void RosterControl::updateMany(const Uids& uids, PersonDataRole changed, Build build)
+{
+    const QPointer<Model> model = Model::getInstance();
+    if (!model || !m_view)
+        return;
+    // Gathered per list, so that the lists hear of a whole-class change once
+    // per column, as onPersonDataChanged places each member.
+    enum List { Teachers, Students, Lists };
+    std::vector<QVector<Roster::Person>> records = RosterWholeClass::byTable(
+        uids, Lists,
+        [&](quint64 uid) {
+            return model->isTeacherLike(uid)                      ? int(Teachers)
+                : model->isStudent(uid) && isSameGroup(uid) ? int(Students)
+                                                                  : -1;
+        },
+        build);
+    m_view->updateTeachers(std::move(records[Teachers]), changed);
+    m_view->updateStudents(std::move(records[Students]), changed);
 }
 
 void RosterControl::refreshStandings()
@@ -552,8 +582,10 @@ void RosterControl::updateSilenceState()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
-    for (const quint64 uid : model->getOnlinePersons())
-        onPersonDataChanged(PersonCanChat, uid);
+    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
+    updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
+        return RosterWholeClass::chatState(settings.get(), uid);
+    });
 }
 
 void RosterControl::updatePersonEquipmentState(qulonglong personId)
@@ -707,7 +739,7 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
         return;
     track(model->isTeacherLike(uid) ? QStringLiteral("联席教师上下台")
                                     : QStringLiteral("学生上下台"));
-    requestStageMove(this, classroomScreenSharing(), classroomRegionAShown(), uid, up);
+    requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
@@ -785,14 +817,14 @@ void RosterControl::chatChanged(qulonglong uid)
 
 void RosterControl::startPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, m_view, uid);
+    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid);
 }
 
 void RosterControl::kickout(qulonglong uid)
 {
     track(QStringLiteral("移除学生"));
     kickoutAfterDialog<OutClassMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutClassMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model || !m_view)

@@ -8,6 +8,7 @@
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "turnplayinfo.h"
+#include "windowawardguard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -87,6 +88,9 @@ private:
                          const Standing& standingOf) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();
+    // One change for many members, each list told once.
+    template<class Uids, class Build>
+    void updateMany(const Uids& uids, PersonDataRole changed, Build build);
     void refreshStandings();
 
     bool classroomRegionAShown() const;
@@ -104,7 +108,10 @@ private:
     double m_scale = 1.0;
     QPointer<ClassroomInterface> m_classroom;
     QPointer<RosterWidgetNew> m_view;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Quoted};
+    // The first-time private-chat question and the kick-out dialog.
+    ModalTurn m_questionTurn;
+    ModalTurn m_kickoutTurn;
     TurnPlayInfo m_turnPlayInfo {nullptr};
     // What the user sent stands in the page until the engine answers it.
     CarouselPending m_carousel {m_turnPlayInfo};

@@ -78,14 +78,30 @@ QString imagePath(const char* image)
                            : QLatin1String(kImages) + QLatin1String(image);
 }
 
+// The greyed picture beside each button image: "x.svg" has "x_disabled.svg".
+QString disabledImagePath(const char* image)
+{
+    QString path = imagePath(image);
+    path.insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("_disabled"));
+    return path;
+}
+
+// A button that acts lights up under the pointer; one that cannot shows
+// greyed and stays dark.
 QString buttonStyleSheet(const char* image, const char* checkedImage)
 {
     QString style = QStringLiteral("QToolButton {background: transparent; border: none; "
-                                   "image: url(%1);}")
+                                   "border-radius: 4px; image: url(%1);}")
                         .arg(imagePath(image));
     if (checkedImage)
         style
             += QStringLiteral("QToolButton:checked {image: url(%1);}").arg(imagePath(checkedImage));
+    style += QStringLiteral("QToolButton:hover {background: rgba(255, 255, 255, 0.1);}"
+                            "QToolButton:disabled {image: url(%1);}")
+                 .arg(disabledImagePath(image));
+    if (checkedImage)
+        style += QStringLiteral("QToolButton:disabled:checked {image: url(%1);}")
+                     .arg(disabledImagePath(checkedImage));
     return style;
 }
 

@@ -30,6 +30,7 @@
 #include "rostersortfilterproxymodel_asstea.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
+#include "rosterwholeclass.h"
 #include "stagedata.h"
 #include "ui_rosterwidget.h"
 #include "zeqgesture.h"
@@ -748,12 +749,8 @@ void RosterWidget::updateSilenceState()
     if (!model)
         return;
     const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
-    // Only the field that changed is asked for: the whole class changes at once.
     updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
-        Person person;
-        person.uid = uid;
-        person.canChat = !(settings && settings->isSilent(uid));
-        return person;
+        return RosterWholeClass::chatState(settings.get(), uid);
     });
 }
 
@@ -780,28 +777,22 @@ void RosterWidget::updateMany(const std::set<quint64>& uids, PersonDataRole chan
     if (!model)
         return;
     // Gathered per table, so that the views hear of a whole-class change
-    // once per column.
+    // once per column. The teacher's own row is rebuilt whole.
+    enum Table { CoTeachers, Students, Tables };
     const Placement placement(*model);
-    QVector<Person> coTeachers;
-    QVector<Person> students;
-    students.reserve(int(uids.size()));
-    for (const quint64 uid : uids) {
-        switch (placement.of(uid)) {
-        case Destination::Teacher:
-            loadTeacher(convertRoleBase(uid));
-            break;
-        case Destination::CoTeacher:
-            coTeachers.append(build(uid));
-            break;
-        case Destination::Student:
-            students.append(build(uid));
-            break;
-        case Destination::None:
-            break;
-        }
-    }
-    m_assTeaModel->updatePersons(coTeachers, changed);
-    m_studentModel->updatePersons(students, changed);
+    const std::vector<QVector<Person>> records = RosterWholeClass::byTable(
+        uids, Tables,
+        [&](quint64 uid) {
+            const Destination destination = placement.of(uid);
+            if (destination == Destination::Teacher)
+                loadTeacher(convertRoleBase(uid));
+            return destination == Destination::CoTeacher ? int(CoTeachers)
+                : destination == Destination::Student    ? int(Students)
+                                                         : -1;
+        },
+        build);
+    m_assTeaModel->updatePersons(records[CoTeachers], changed);
+    m_studentModel->updatePersons(records[Students], changed);
 }
 
 void RosterWidget::onGroupMembersChanged(int type, uchar groupId)
@@ -896,7 +887,7 @@ void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
 
 void RosterWidget::onStartPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, this, uid);
+    startPrivateChatAskingOnce(this, this, m_questionTurn, uid);
 }
 
 void RosterWidget::onShowPrivateChatDisableTip()
@@ -926,7 +917,7 @@ void RosterWidget::onShowPrivateChatDisableTip()
 void RosterWidget::requestKickout(qulonglong uid)
 {
     kickoutAfterDialog<OutMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model)

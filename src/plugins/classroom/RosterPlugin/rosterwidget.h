@@ -7,6 +7,7 @@
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "rosterwidgetbase.h"
+#include "windowawardguard.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -126,7 +127,10 @@ private:
 
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Plain};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Plain};
+    // The first-time private-chat question and the kick-out dialog.
+    ModalTurn m_questionTurn;
+    ModalTurn m_kickoutTurn;
     RosterModel* m_studentModel = nullptr;
     RosterSortFilterProxyModel* m_studentProxy = nullptr;
     RosterItemDelegate* m_studentDelegate = nullptr;
