@@ -1,6 +1,7 @@
 #pragma once
 
 #include "awardusermap.h"
+#include "carouselpending.h"
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
@@ -112,6 +113,8 @@ private:
     ModalTurn m_questionTurn;
     ModalTurn m_kickoutTurn;
     TurnPlayInfo m_turnPlayInfo {nullptr};
+    // What the user sent stands in the page until the engine answers it.
+    CarouselPending m_carousel {m_turnPlayInfo};
     QTimer* m_reloadTimer = nullptr;
     // Arrivals come one signal each: those of one event-loop turn are
     // applied together, by difference.
