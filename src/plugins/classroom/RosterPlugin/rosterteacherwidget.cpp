@@ -15,7 +15,10 @@
 #include "organization.h"
 #include "rosterawards.h"
 #include "rosterwidget.h"
+#include "stagereplacement.h"
+#include "stagereward.h"
 #include "svgpixmapcache.h"
+#include "teachernamefit.h"
 #include "zeqcolor.h"
 
 #include <QCheckBox>
@@ -30,12 +33,12 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyleOption>
-#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QToolButton>
+#include <QVector>
 #include <QtGlobal>
 
-#include <set>
+#include <algorithm>
 
 namespace {
 
@@ -177,14 +180,25 @@ void addPhraseWord(QHBoxLayout* layout, const char* textId, QWidget* parent)
     layout->addSpacing(kPhraseSpacing);
 }
 
-// The first count user-perceived characters of text.
-QString leading(const QString& text, int count)
+// The online students, in the order the engine reads them. Their video
+// windows are asked about only where the rule reads them.
+QVector<StageStudent> onlineStudents(const Model& model, const CommandUserSettings& settings,
+                                     bool withWindows)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int end = 0;
-    for (int i = 0; i < count && end >= 0 && end < text.size(); ++i)
-        end = finder.toNextBoundary();
-    return text.left(end < 0 ? text.size() : end);
+    QVector<StageStudent> students;
+    for (const quint64 uid : model.getOnlinePersons()) {
+        if (!model.isStudent(uid))
+            continue;
+        StageStudent student;
+        student.uid = uid;
+        student.group = model.getGroupId(uid);
+        student.leader = model.isGroupLeader(uid);
+        student.onStage = settings.isOnStage(uid);
+        student.onTop = withWindows && student.onStage && CommandPlayerInfo(uid, 0).isOnTop()
+            && CommandPlayerInfo(uid, 1).isOnTop();
+        students << student;
+    }
+    return students;
 }
 
 void setChecked(QToolButton* button, bool checked, const char* uncheckedTipId,
@@ -711,18 +725,10 @@ void RosterTeacherWidget::onButtonRewardAll(bool /*checked*/)
     const std::shared_ptr<CommandUserSettings> settings = userSettings();
     if (!model || !settings)
         return;
-    const quint8 group = model->getGroupId(0);
-    std::set<quint64> onStage;
-    for (const quint64 uid : model->getOnlinePersons()) {
-        if (model->isStudent(uid) && model->getGroupId(uid) == group && settings->isOnStage(uid))
-            onStage.insert(uid);
-    }
-    sendStageAward(*model, onStage);
+    sendStageAward(*model, stageRewardees(onlineStudents(*model, *settings, false),
+                                          model->getGroupId(0)));
 }
 
-// Off-stage students of the local group come up, each in the place of a
-// student whose videos are both on top; the stage never holds more students
-// than the class allows.
 void RosterTeacherWidget::onButtonReplaceAll(bool /*checked*/)
 {
     track(QStringLiteral("更换台上学生"));
@@ -731,35 +737,16 @@ void RosterTeacherWidget::onButtonReplaceAll(bool /*checked*/)
     const int limit = stageLimit();
     if (!model || !settings || limit <= 0)
         return;
-    const quint8 group = model->getGroupId(0);
-    std::set<quint64, DownStageEarlier> enter;
-    std::set<quint64, DownStageEarlier> leave;
-    int studentsOnStage = 0;
-    for (const quint64 uid : model->getOnlinePersons()) {
-        if (!model->isStudent(uid))
-            continue;
-        const bool onStage = settings->isOnStage(uid);
-        studentsOnStage += onStage ? 1 : 0;
-        if (model->isGroupLeader(uid) || model->getGroupId(uid) != group)
-            continue;
-        if (!onStage)
-            enter.insert(uid);
-        else if (CommandPlayerInfo(uid, 0).isOnTop() && CommandPlayerInfo(uid, 1).isOnTop())
-            leave.insert(uid);
-    }
-    auto next = leave.begin();
-    int count = 0;
-    for (const quint64 uid : enter) {
-        if (next != leave.end())
-            settings->upStage(*next++, false);
-        else if (studentsOnStage < limit)
-            ++studentsOnStage;
-        else
-            break;
-        settings->upStage(uid, true);
-        if (++count == limit)
-            break;
-    }
+    QVector<StageStudent> students = onlineStudents(*model, *settings, true);
+    // Who waited or sat longest goes first, as the engine orders them.
+    const DownStageEarlier earlier;
+    std::stable_sort(students.begin(), students.end(),
+                     [&earlier](const StageStudent& left, const StageStudent& right) {
+                         return earlier(left.uid, right.uid);
+                     });
+    for (const StageReplacement::Move& move :
+         StageReplacement::of(students, model->getGroupId(0), limit).moves)
+        settings->upStage(move.uid, move.up);
 }
 
 void RosterTeacherWidget::onButtonMoveAll(bool /*checked*/)
@@ -933,23 +920,17 @@ void RosterTeacherWidget::setTeacherName(const QString& name)
     m_teacherName = name;
 }
 
-// Fits the name into the room its label got once the bar was laid out. The
-// caption gives way when the name would keep less than about three
-// characters, and the label never gets less than the name's first character
-// and the ellipsis.
+// Fits the name into the room its label got once the bar was laid out; the
+// label never gets less than the name's first character and the ellipsis.
 void RosterTeacherWidget::showTeachername()
 {
     m_nameLabel->ensurePolished();
     m_colonLabel->ensurePolished();
     const QFontMetrics metrics(m_nameLabel->font());
-    const QString ellipsis(QChar(0x2026));
-    const int nameWidth = metrics.horizontalAdvance(m_teacherName);
-    const int minimum = m_teacherName.isEmpty()
-        ? 0
-        : metrics.horizontalAdvance(leading(m_teacherName, 1) + ellipsis) + 1;
+    const TeacherNameFit::Widths name = TeacherNameFit::Widths::of(m_teacherName, metrics);
     const int gap = m_nameLabel->contentsMargins().left() + m_nameLabel->contentsMargins().right();
-    if (m_nameLabel->minimumWidth() != minimum + gap)
-        m_nameLabel->setMinimumWidth(minimum + gap);
+    if (m_nameLabel->minimumWidth() != name.least + gap)
+        m_nameLabel->setMinimumWidth(name.least + gap);
     if (!isVisible()) {
         // Nothing to fit into yet; the label's first layout fits it.
         m_nameElided = false;
@@ -965,18 +946,13 @@ void RosterTeacherWidget::showTeachername()
     const int lacking = qMax(0, layout()->minimumSize().width() - width());
     const int shared = m_nameLabel->contentsRect().width()
         + (m_colonLabel->isHidden() ? 0 : colonWidth) - lacking;
-    const int enough
-        = qMin(nameWidth, metrics.horizontalAdvance(leading(m_teacherName, 3) + ellipsis));
-    const bool caption = shared - colonWidth >= qMax(enough, minimum);
-    const int room = caption ? shared - colonWidth : shared;
+    const TeacherNameFit fit = TeacherNameFit::of(name, shared, colonWidth);
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
-        << "**RosterTeacherWidget namelabelWidth=" << room << "namwNeedshowWidth= " << nameWidth;
-    const bool cut = nameWidth > room;
-    // The tip tells the whole caption and name whenever part of it is gone.
-    m_nameElided = cut || !caption;
-    setShown(m_colonLabel, caption);
-    m_nameLabel->setText(cut ? metrics.elidedText(m_teacherName, Qt::ElideRight, room)
-                             : m_teacherName);
+        << "**RosterTeacherWidget namelabelWidth=" << fit.room
+        << "namwNeedshowWidth= " << name.whole;
+    m_nameElided = fit.elided;
+    setShown(m_colonLabel, fit.caption);
+    m_nameLabel->setText(fit.text(m_teacherName, metrics));
     m_nameLabel->repaint();
 }
 
