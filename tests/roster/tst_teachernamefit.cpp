@@ -89,8 +89,8 @@ void tst_TeacherNameFit::widths_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("firstThree");
 
-    QTest::newRow("a plain name")
-        << QStringLiteral("Annabel Lee") << QStringLiteral("A") << QStringLiteral("Ann");
+    QTest::newRow("a plain name") << QStringLiteral("Annabel Lee") << QStringLiteral("A")
+                                  << QStringLiteral("Ann");
     QTest::newRow("a letter with a combining accent is one character")
         << QStringLiteral("e\u0301lisabeth") << QStringLiteral("e\u0301")
         << QStringLiteral("e\u0301li");
@@ -111,8 +111,7 @@ void tst_TeacherNameFit::widths()
     const QString ellipsis(QChar(0x2026));
     const TeacherNameFit::Widths widths = TeacherNameFit::Widths::of(name, metrics);
     QCOMPARE(widths.whole, metrics.horizontalAdvance(name));
-    QCOMPARE(widths.enough,
-             qMin(widths.whole, metrics.horizontalAdvance(firstThree + ellipsis)));
+    QCOMPARE(widths.enough, qMin(widths.whole, metrics.horizontalAdvance(firstThree + ellipsis)));
     QCOMPARE(widths.least, name.isEmpty() ? 0 : metrics.horizontalAdvance(first + ellipsis) + 1);
 }
 

@@ -18,8 +18,8 @@
 #include "stagereplacement.h"
 #include "stagereward.h"
 #include "svgpixmapcache.h"
+#include "teacherbarstyle.h"
 #include "teachernamefit.h"
-#include "zeqcolor.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -51,8 +51,6 @@ constexpr int kIntervalDefault = 30;
 constexpr int kPhraseSpacing = 6;
 const QSize kAvatarSize(32, 32);
 
-const char kImages[] = ":/componentAudioVideo/images/";
-
 std::shared_ptr<CommandUserSettings> userSettings()
 {
     const QPointer<Model> model = Model::getInstance();
@@ -73,91 +71,6 @@ bool isOperator()
 {
     const QPointer<Model> model = Model::getInstance();
     return model && (model->isTeacherLike(0) || model->isGroupLeader(0));
-}
-
-QString imagePath(const char* image)
-{
-    return image[0] == ':' ? QString::fromLatin1(image)
-                           : QLatin1String(kImages) + QLatin1String(image);
-}
-
-// The greyed picture beside each button image: "x.svg" has "x_disabled.svg".
-QString disabledImagePath(const char* image)
-{
-    QString path = imagePath(image);
-    path.insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("_disabled"));
-    return path;
-}
-
-// A button that acts lights up under the pointer; one that cannot shows
-// greyed and stays dark.
-QString buttonStyleSheet(const char* image, const char* checkedImage)
-{
-    QString style = QStringLiteral("QToolButton {background: transparent; border: none; "
-                                   "border-radius: 4px; image: url(%1);}")
-                        .arg(imagePath(image));
-    if (checkedImage)
-        style
-            += QStringLiteral("QToolButton:checked {image: url(%1);}").arg(imagePath(checkedImage));
-    style += QStringLiteral("QToolButton:hover {background: rgba(255, 255, 255, 0.1);}"
-                            "QToolButton:disabled {image: url(%1);}")
-                 .arg(disabledImagePath(image));
-    if (checkedImage)
-        style += QStringLiteral("QToolButton:disabled:checked {image: url(%1);}")
-                     .arg(disabledImagePath(checkedImage));
-    return style;
-}
-
-QString textColor(ZeqColor::ColorLevel level)
-{
-    return toString(ZeqColor::textColor(level));
-}
-
-QString turnCheckBoxStyleSheet()
-{
-    return QStringLiteral(
-               "QCheckBox {spacing: 6px; font-size: 12px; color: %1; background: transparent;}"
-               "QCheckBox:checked {color: %2;}"
-               "QCheckBox::indicator:unchecked {image: url(:/Images/checkbox-normal.svg);}"
-               "QCheckBox::indicator:unchecked:disabled {image: url(:/Images/checkbox-normal.svg);}"
-               "QCheckBox::indicator:checked "
-               "{image: url(:/images/classroom/button/checkbox_checked.svg);}"
-               "QCheckBox::indicator:checked:disabled "
-               "{image: url(:/images/classroom/button/checkbox_checked_disabled.svg);}")
-        .arg(textColor(ZeqColor::Level2), textColor(ZeqColor::Level0));
-}
-
-QString intervalSpinStyleSheet()
-{
-    return QStringLiteral(
-               "QSpinBox {background: transparent; border: 1px solid #5e5f64; border-radius: 2px; "
-               "color: %1; font-size: 14px; padding-left: 4px;}"
-               "QSpinBox:disabled {color: #85868b;}"
-               "QSpinBox::up-button {subcontrol-origin: padding; subcontrol-position: top right;}"
-               "QSpinBox::down-button {subcontrol-origin: padding; "
-               "subcontrol-position: bottom right;}"
-               "QSpinBox::up-arrow {image: url(:/Images/sort_up.svg);}"
-               "QSpinBox::up-arrow:hover {image: url(:/Images/sort_up_cli.svg);}"
-               "QSpinBox::down-arrow {image: url(:/Images/sort_down.svg);}"
-               "QSpinBox::down-arrow:hover {image: url(:/Images/sort_down_cli.svg);}")
-        .arg(textColor(ZeqColor::Level2));
-}
-
-const QString& assistantSwitchStyleSheet()
-{
-    static const QString style = QStringLiteral(
-        "QCheckBox {spacing: 6px; font-size: 14px; color: #F5F5F5; background: transparent; "
-        "border: none; outline: none;}"
-        "QCheckBox:disabled {color: #606060;}"
-        "QCheckBox:focus {outline: none;}"
-        "QCheckBox::indicator {width: 23px; height: 16px; border: none;}"
-        "QCheckBox::indicator:unchecked {image: url(:/images/DeviceSwitch/checkbox_close.svg); "
-        "image-position: center;}"
-        "QCheckBox::indicator:checked {image: url(:/images/DeviceSwitch/checkbox_open.svg); "
-        "image-position: center;}"
-        "QCheckBox::indicator:disabled {width: 23px; height: 15px; "
-        "image: url(:/images/DeviceSwitch/checkbox_disable.svg); image-position: center;}");
-    return style;
 }
 
 // Touches a panel only on a real change: showing a widget lays it out, and an
@@ -317,7 +230,7 @@ void RosterTeacherWidget::initTurnPlay(QWidget* panel)
 
     m_turnCheckBox = new QCheckBox(qtTrId("ID_rosterteacher_Shift"), m_turnPlayWidget);
     m_turnCheckBox->setObjectName(QStringLiteral("turnCheckBox"));
-    m_turnCheckBox->setStyleSheet(turnCheckBoxStyleSheet());
+    m_turnCheckBox->setStyleSheet(TeacherBarStyle::carouselSwitch());
     m_turnCheckBox->setToolTip(qtTrId("ID_rosterteacher_ShiftTip"));
     layout->addWidget(m_turnCheckBox);
     layout->addSpacing(12);
@@ -348,7 +261,7 @@ void RosterTeacherWidget::initTurnPlay(QWidget* panel)
     m_intervalSpin = new QSpinBox(m_turnPlayWidget);
     m_intervalSpin->setObjectName(QStringLiteral("intervalSpin"));
     m_intervalSpin->setFixedSize(47, 18);
-    m_intervalSpin->setStyleSheet(intervalSpinStyleSheet());
+    m_intervalSpin->setStyleSheet(TeacherBarStyle::intervalSpin());
     m_intervalSpin->setToolTip(qtTrId("ID_rosterteacher_IntervalTip"));
     layout->addWidget(m_intervalSpin);
     layout->addSpacing(kPhraseSpacing);
@@ -398,7 +311,7 @@ void RosterTeacherWidget::initAssistantPermission(QWidget* panel)
 
     m_assistantPermissionSwitch = new QCheckBox(m_assistantPermissionWidget);
     m_assistantPermissionSwitch->setObjectName(QStringLiteral("assistantPermissionSwitch"));
-    m_assistantPermissionSwitch->setStyleSheet(assistantSwitchStyleSheet());
+    m_assistantPermissionSwitch->setStyleSheet(TeacherBarStyle::assistantSwitch());
     layout->addWidget(m_assistantPermissionSwitch);
 
     if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
@@ -416,44 +329,49 @@ QToolButton* RosterTeacherWidget::makeButton(const char* tipId, const char* imag
     auto* button = new QToolButton(this);
     button->setFixedSize(28, 28);
     button->setToolTip(qtTrId(tipId));
-    button->setStyleSheet(buttonStyleSheet(image, checkedImage));
+    button->setStyleSheet(TeacherBarStyle::wholeClassButton(image, checkedImage));
     m_buttonLayout->addWidget(button);
     return button;
 }
 
 void RosterTeacherWidget::initButtons()
 {
-    m_btnResetAll = makeButton(QT_TRID_NOOP("ID_rosterteacher_ResetVideo"),
-                               ":/Images/camera-resetstage.svg", nullptr);
-    m_btnMuteAll
-        = makeButton(QT_TRID_NOOP("ID_rosterteacher_MuteAll"), "unmuteall.svg", "muteall.svg");
-    m_btnDownStageAll = makeButton(QT_TRID_NOOP("ID_All_Back_To_Offstage"), "downAll.svg", nullptr);
-    m_btnAuthorityAll = makeButton(QT_TRID_NOOP("ID_rosterteacher_AuthorizeOnStage"),
-                                   "unAuthorizeAll.svg", "authorizeAll.svg");
-    m_btnRewardAll
-        = makeButton(QT_TRID_NOOP("ID_rosterteacher_RewardOnStage"), "awardAll.svg", nullptr);
-    m_btnReplaceAll
-        = makeButton(QT_TRID_NOOP("ID_rosterteacher_ReplaceOnStage"), "replaceAll.svg", nullptr);
-    m_btnMoveAll = makeButton(QT_TRID_NOOP("ID_rosterteacher_MoveAllStudentCamerasToBlackboard"),
-                              "move_all.svg", nullptr);
-    m_btnAuthorizeByUpStage
-        = makeButton(QT_TRID_NOOP("ID_rosterteacher_AuthorizeAutomaticallyOnStage"),
-                     "authorizeByStage_off.svg", "authorizeByStage_on.svg");
-    m_btnDeauthorizeAll = makeButton(QT_TRID_NOOP("ID_rosterteacher_DeauthorizeAll"),
-                                     "deauthorizeAll.svg", nullptr);
-    const std::pair<QToolButton*, const char*> names[] = {
-        {m_btnResetAll, "btnResetAll"},
-        {m_btnMuteAll, "btnMuteAll"},
-        {m_btnDownStageAll, "btnDownStageAll"},
-        {m_btnAuthorityAll, "btnAuthorityAll"},
-        {m_btnRewardAll, "btnRewardAll"},
-        {m_btnReplaceAll, "btnReplaceAll"},
-        {m_btnMoveAll, "btnMoveAll"},
-        {m_btnAuthorizeByUpStage, "btnAuthorizeByUpStage"},
-        {m_btnDeauthorizeAll, "btnDeauthorizeAll"},
+    // In the bar's order: the member, its object name, its tip while
+    // unchecked, its image and, for a checkable one, its image while checked.
+    const struct
+    {
+        QToolButton* RosterTeacherWidget::*member;
+        const char* name;
+        const char* tipId;
+        const char* image;
+        const char* checkedImage;
+    } buttons[] = {
+        {&RosterTeacherWidget::m_btnResetAll, "btnResetAll",
+         QT_TRID_NOOP("ID_rosterteacher_ResetVideo"), ":/Images/camera-resetstage.svg", nullptr},
+        {&RosterTeacherWidget::m_btnMuteAll, "btnMuteAll", QT_TRID_NOOP("ID_rosterteacher_MuteAll"),
+         "unmuteall.svg", "muteall.svg"},
+        {&RosterTeacherWidget::m_btnDownStageAll, "btnDownStageAll",
+         QT_TRID_NOOP("ID_All_Back_To_Offstage"), "downAll.svg", nullptr},
+        {&RosterTeacherWidget::m_btnAuthorityAll, "btnAuthorityAll",
+         QT_TRID_NOOP("ID_rosterteacher_AuthorizeOnStage"), "unAuthorizeAll.svg",
+         "authorizeAll.svg"},
+        {&RosterTeacherWidget::m_btnRewardAll, "btnRewardAll",
+         QT_TRID_NOOP("ID_rosterteacher_RewardOnStage"), "awardAll.svg", nullptr},
+        {&RosterTeacherWidget::m_btnReplaceAll, "btnReplaceAll",
+         QT_TRID_NOOP("ID_rosterteacher_ReplaceOnStage"), "replaceAll.svg", nullptr},
+        {&RosterTeacherWidget::m_btnMoveAll, "btnMoveAll",
+         QT_TRID_NOOP("ID_rosterteacher_MoveAllStudentCamerasToBlackboard"), "move_all.svg",
+         nullptr},
+        {&RosterTeacherWidget::m_btnAuthorizeByUpStage, "btnAuthorizeByUpStage",
+         QT_TRID_NOOP("ID_rosterteacher_AuthorizeAutomaticallyOnStage"), "authorizeByStage_off.svg",
+         "authorizeByStage_on.svg"},
+        {&RosterTeacherWidget::m_btnDeauthorizeAll, "btnDeauthorizeAll",
+         QT_TRID_NOOP("ID_rosterteacher_DeauthorizeAll"), "deauthorizeAll.svg", nullptr},
     };
-    for (const auto& [button, name] : names)
-        button->setObjectName(QLatin1String(name));
+    for (const auto& button : buttons) {
+        this->*button.member = makeButton(button.tipId, button.image, button.checkedImage);
+        (this->*button.member)->setObjectName(QLatin1String(button.name));
+    }
 
     onShortCutBarChanged();
     const QPointer<Model> model = Model::getInstance();
@@ -725,8 +643,8 @@ void RosterTeacherWidget::onButtonRewardAll(bool /*checked*/)
     const std::shared_ptr<CommandUserSettings> settings = userSettings();
     if (!model || !settings)
         return;
-    sendStageAward(*model, stageRewardees(onlineStudents(*model, *settings, false),
-                                          model->getGroupId(0)));
+    sendStageAward(*model,
+                   stageRewardees(onlineStudents(*model, *settings, false), model->getGroupId(0)));
 }
 
 void RosterTeacherWidget::onButtonReplaceAll(bool /*checked*/)
