@@ -193,6 +193,7 @@ private:
     QPointer<StudentSelectWidget> m_studentFilter;
     QPointer<QWidget> m_titleBar;
     QPointer<QWidget> m_bottomBar;
+    QPointer<QWidget> m_bottomDivider;
     QPointer<QScrollArea> m_scrollArea;
     QPointer<QWidget> m_listContent;
     QPointer<QPushButton> m_settingsButton;
@@ -204,6 +205,8 @@ private:
     bool m_navigationVisible = true;
     // The letter keys the index shows, "#" included.
     QList<QChar> m_shownKeys;
+    // The students' keys that go under a shown letter; "#" holds the rest.
+    QList<QChar> m_letterKeys;
     QPointer<MoreSettingWidget> m_moreSetting;
     QPointer<AnimationStackedWidget> m_pageStack;
     QPointer<StageSettingWidget> m_stageSetting;
