@@ -69,7 +69,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(AwardClickGuard::TimeQuoting)
+Q_DECLARE_METATYPE(WindowAwardGuard::TimeQuoting)
 Q_DECLARE_METATYPE(Front)
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Change)
@@ -210,7 +210,7 @@ void tst_MemberActions::awardGuard()
     QFETCH(bool, refused);
 
     const QDateTime first(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
-    AwardClickGuard guard(AwardClickGuard::TimeQuoting::Plain);
+    WindowAwardGuard guard(WindowAwardGuard::TimeQuoting::Plain);
     QVERIFY(!guard.refuses(7, first));
     guard.sent(7, first);
     if (refused)
@@ -224,13 +224,13 @@ void tst_MemberActions::awardGuard()
 
 void tst_MemberActions::awardGuardLogsTheTimes_data()
 {
-    QTest::addColumn<AwardClickGuard::TimeQuoting>("quoting");
+    QTest::addColumn<WindowAwardGuard::TimeQuoting>("quoting");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("plain") << AwardClickGuard::TimeQuoting::Plain
+    QTest::newRow("plain") << WindowAwardGuard::TimeQuoting::Plain
                            << QStringLiteral("click award too fast, last click at 10:00:00.000 "
                                              "now: 10:00:00.100 interval: 100");
-    QTest::newRow("quoted") << AwardClickGuard::TimeQuoting::Quoted
+    QTest::newRow("quoted") << WindowAwardGuard::TimeQuoting::Quoted
                             << QStringLiteral("click award too fast, last click at "
                                               "\"10:00:00.000\" now: \"10:00:00.100\" "
                                               "interval: 100");
@@ -238,11 +238,11 @@ void tst_MemberActions::awardGuardLogsTheTimes_data()
 
 void tst_MemberActions::awardGuardLogsTheTimes()
 {
-    QFETCH(AwardClickGuard::TimeQuoting, quoting);
+    QFETCH(WindowAwardGuard::TimeQuoting, quoting);
     QFETCH(QString, line);
 
     const QDateTime first(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
-    AwardClickGuard guard(quoting);
+    WindowAwardGuard guard(quoting);
     guard.sent(7, first);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
     QVERIFY(guard.refuses(7, first.addMSecs(100)));

@@ -8,12 +8,10 @@
 #include "zequtils.h"
 
 #include <QDebug>
-#include <QLocale>
 
 namespace {
 
 constexpr int kStageAreaSettleMs = 15;
-constexpr qint64 kAwardGuardMs = 250;
 // Where a move onto the stage came from, for the client's tracking.
 constexpr char kStageSource[] = "花名册上下台";
 constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
@@ -80,22 +78,6 @@ void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong ui
         return;
     }
     sendUpStage(uid, up);
-}
-
-bool AwardClickGuard::refuses(quint64 uid, const QDateTime& now) const
-{
-    const QDateTime last = m_lastSent.value(uid);
-    const qint64 interval = last.isValid() ? last.msecsTo(now) : 0;
-    if (interval <= 0 || interval >= kAwardGuardMs)
-        return false;
-    const QLocale c = QLocale::c();
-    const QString format = QStringLiteral("hh:mm:ss.zzz");
-    QDebug line = QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning();
-    if (m_quoting == TimeQuoting::Plain)
-        line.noquote();
-    line << "click award too fast, last click at" << c.toString(last, format) << "now:"
-         << c.toString(now, format) << "interval:" << interval;
-    return true;
 }
 
 bool stillAllowed(const MemberRule& allows, qulonglong uid, const char* command)

@@ -2,9 +2,7 @@
 
 #include "modalturn.h"
 
-#include <QDateTime>
 #include <QDialog>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -25,31 +23,6 @@ std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regi
 // stage area is shown first and the move follows once it has settled, unless
 // the window that asked for it is gone by then.
 void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong uid, bool up);
-
-// Refuses a second award click on the same member that comes too soon after
-// the last award sent to him, on the client's clock: a double click awards
-// once, quick clicks on two members award both.
-class AwardClickGuard final
-{
-public:
-    enum class TimeQuoting { Quoted, Plain };
-    explicit AwardClickGuard(TimeQuoting quoting)
-        : m_quoting(quoting)
-    {
-    }
-
-    // Logs the refusal. A first click, the same millisecond and a clock set
-    // back are no repeated click.
-    bool refuses(quint64 uid, const QDateTime& now) const;
-    void sent(quint64 uid, const QDateTime& now) { m_lastSent.insert(uid, now); }
-    void forget(quint64 uid) { m_lastSent.remove(uid); }
-    void clear() { m_lastSent.clear(); }
-    int size() const { return m_lastSent.size(); }
-
-private:
-    TimeQuoting m_quoting;
-    QMap<quint64, QDateTime> m_lastSent;
-};
 
 // Whether the front's tables, as they stand now, let the user act on uid.
 // Asked only while the context that gave it lives.

@@ -75,6 +75,10 @@ public:
     // column rather than once per member.
     void updatePersons(const QVector<Person>& persons, PersonDataRole changedRole);
 
+    // The caller rebuilt the member's row from the client's new user info or
+    // online state: the views hear it as from updatePerson.
+    void refreshMemberInfo(quint64 uid) { emit memberInfoRefreshed(uid); }
+
 signals:
     // The client brought new user info or a new online state for the member,
     // whether or not the stored name or state changed: what a view fetched

@@ -704,9 +704,12 @@ void RosterWidget::removePerson(qulonglong member)
 
 void RosterWidget::onPersonOnlineStateChanged(qulonglong member)
 {
-    // Rebuilt whole: an online change may bring a new client and device.
+    // Rebuilt whole: an online change may bring a new client and device, and
+    // a new picture.
     removePerson(member);
     addPerson(member);
+    m_studentModel->refreshMemberInfo(member);
+    m_assTeaModel->refreshMemberInfo(member);
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;

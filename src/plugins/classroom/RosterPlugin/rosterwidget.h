@@ -7,6 +7,7 @@
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "rosterwidgetbase.h"
+#include "windowawardguard.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -129,7 +130,7 @@ private:
 
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Plain};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Plain};
     // The first-time private-chat question and the kick-out dialog.
     ModalTurn m_questionTurn;
     ModalTurn m_kickoutTurn;
