@@ -1,6 +1,7 @@
 #include "clientsim.h"
 #include "englishtexts.h"
 #include "modelreading.h"
+#include "popupreading.h"
 #include "rosterwidgetnewfixture.h"
 #include "settingitembutton.h"
 #include "simwidgets.h"
@@ -37,41 +38,6 @@ QVector<Person> students()
 {
     return {F::student(kAnn, QStringLiteral("Ann")), F::student(kBob, QStringLiteral("Bob")),
             F::offline(F::student(kCyd, QStringLiteral("Cyd")))};
-}
-
-// What one item of the pop-up shows: "v" visible, "d" disabled, "c" checked,
-// "-" for each that does not hold.
-QString itemState(MoreSettingWidget* popup, MoreSettingType type)
-{
-    const QList<SettingItemButton*> items = popup->findChildren<SettingItemButton*>();
-    SettingItemButton* item = items.value(int(type));
-    if (!item)
-        return QStringLiteral("missing");
-    const QList<QLabel*> labels = item->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    const bool disabled = !labels.value(0) || !labels.value(0)->isEnabled();
-    const bool checked = labels.value(1) && labels.value(1)->property("check").toBool();
-    return QString::fromLatin1(item->isItemVisible() ? "v" : "-")
-        + QLatin1String(disabled ? "d" : "-") + QLatin1String(checked ? "c" : "-");
-}
-
-// The section of the red remove button.
-QWidget* kickoutSection(MoreSettingWidget* popup)
-{
-    for (QPushButton* button : popup->findChildren<QPushButton*>()) {
-        if (!qobject_cast<SettingItemButton*>(button) && button->parentWidget() != popup)
-            return button->parentWidget();
-    }
-    qFatal("The pop-up has no remove button");
-    return nullptr;
-}
-
-QString popupState(MoreSettingWidget* popup)
-{
-    QStringList items;
-    for (MoreSettingType type :
-         {MoreSettingMic, MoreSettingCamera, MoreSettingPrivateChat, MoreSettingChat})
-        items << itemState(popup, type);
-    return items.join(QLatin1Char(' '));
 }
 
 // n students under twenty initials in turn, lower case among them, and every
@@ -135,6 +101,9 @@ private slots:
     void popupChoices();
     void popupPlacement_data();
     void popupPlacement();
+    void popupAnchoredAtTheCell_data();
+    void popupAnchoredAtTheCell();
+    void openTeacherPopupFollowsHisChanges();
     void popupFollowsItsMember();
     void popupFollowsReloads_data();
     void popupFollowsReloads();
@@ -208,16 +177,8 @@ void tst_RosterWidgetNewOperations::clickSection(int section)
 
 void tst_RosterWidgetNewOperations::openPopup(quint64 uid)
 {
-    for (RosterTableViewNew* table : {m_fixture.students(), m_fixture.teachers()}) {
-        QAbstractItemModel* proxy = table->model();
-        for (int row = 0; row < proxy->rowCount(); ++row) {
-            if (recordAt(*proxy, row).uid == uid) {
-                emit table->moreSetting(proxy->index(row, 4));
-                return;
-            }
-        }
-    }
-    QFAIL("nobody to open the pop-up for");
+    if (!openMemberPopup(m_fixture, uid))
+        QFAIL("nobody to open the pop-up for");
 }
 
 int tst_RosterWidgetNewOperations::rowTopInList(int row) const
@@ -585,7 +546,7 @@ void tst_RosterWidgetNewOperations::popupFill()
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->personId(), member.uid);
     QCOMPARE(popupState(popup), items);
-    QCOMPARE(kickoutSection(popup)->isVisibleTo(popup), kickout);
+    QCOMPARE(popupKickoutSection(popup)->isVisibleTo(popup), kickout);
     if (!privateChatEnabled) {
         popup->findChildren<SettingItemButton*>().at(MoreSettingPrivateChat)->click();
         QCOMPARE(SimWidgets::shownTips().last().text,
@@ -604,7 +565,7 @@ void tst_RosterWidgetNewOperations::teacherPopupOnlyShows()
     openPopup(kAssistant);
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
-    QVERIFY(!kickoutSection(popup)->isVisibleTo(popup));
+    QVERIFY(!popupKickoutSection(popup)->isVisibleTo(popup));
 
     // A teacher who comes again refreshes his pop-up.
     assistant.muted = false;
@@ -732,6 +693,62 @@ void tst_RosterWidgetNewOperations::popupPlacement()
         expected.setX(screen.left());
     QCOMPARE(popup->pos(), expected);
     QVERIFY(screen.contains(popup->geometry().topLeft()));
+}
+
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<quint64>("uid");
+
+    QTest::newRow("a student at 1") << 1.0 << kBob;
+    QTest::newRow("a student at 0.75") << 0.75 << kBob;
+    QTest::newRow("the assistant at 1.5") << 1.5 << kAssistant;
+}
+
+// Opened from its cell, the pop-up hangs from the cell's top-right corner.
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell()
+{
+    QFETCH(double, scale);
+    QFETCH(quint64, uid);
+    RosterWidgetNew* w = filled(scale);
+    RosterTableViewNew* table = uid == kAssistant ? m_fixture.teachers() : m_fixture.students();
+    QModelIndex cell;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (recordAt(*table->model(), row).uid == uid)
+            cell = table->model()->index(row, 4);
+    }
+    const auto cornerOf = [&] { return table->mapToGlobal(table->visualRect(cell).topRight()); };
+    // Where the pop-up has room beside the cell on the screen.
+    w->move(w->pos() + QPoint(300, 80) - cornerOf());
+    openPopup(uid);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QVERIFY(popup->isVisible());
+
+    const QPoint corner = cornerOf();
+    const QPoint offset(int(20 * scale) + int(24 * scale), int(26 * scale) + int(24 * scale));
+    QVERIFY(w->screen()->geometry().contains(QRect(corner - offset, popup->size())));
+    QCOMPARE(popup->pos(), corner - offset);
+}
+
+// What the controller tells of a teacher shows in his open pop-up at once.
+void tst_RosterWidgetNewOperations::openTeacherPopupFollowsHisChanges()
+{
+    RosterWidgetNew* w = filled();
+    openPopup(kAssistant);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QCOMPARE(popupState(popup), QStringLiteral("vd- vdc --- ---"));
+    Person assistant = F::teacher(kAssistant, QStringLiteral("Anna"), 1);
+    assistant.muted = true;
+    w->updateTeacher(assistant, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
+    assistant.camera = Roster::CameraOff;
+    w->updateTeacher(assistant, PersonCamera);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
+    // Another teacher's change leaves it alone.
+    Person teacher = F::teacher(kTeacher, QStringLiteral("Tess"));
+    teacher.muted = false;
+    w->updateTeacher(teacher, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
 }
 
 void tst_RosterWidgetNewOperations::popupFollowsItsMember()
@@ -867,12 +884,12 @@ void tst_RosterWidgetNewOperations::popupFollowsStandings()
     openPopup(kAnn);
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popupState(popup), QStringLiteral("v-- vdc v-- v--"));
-    QVERIFY(kickoutSection(popup)->isVisibleTo(popup));
+    QVERIFY(popupKickoutSection(popup)->isVisibleTo(popup));
 
     change(m_fixture);
     QVERIFY(popup->isVisible());
     QCOMPARE(popupState(popup), items);
-    QCOMPARE(kickoutSection(popup)->isVisibleTo(popup), kickout);
+    QCOMPARE(popupKickoutSection(popup)->isVisibleTo(popup), kickout);
 }
 
 void tst_RosterWidgetNewOperations::popupChoiceNeedsCurrentRecord_data()

@@ -1175,12 +1175,12 @@ bool RosterWidgetNew::refillPopup()
     return true;
 }
 
-MoreSettingOffer RosterWidgetNew::currentOffer(quint64 uid) const
+bool RosterWidgetNew::choiceActs(quint64 uid, MoreSettingType type) const
 {
     const auto [person, teacher] = listedRecord(uid);
     if (person.uid == 0)
-        return {};
-    return MoreSettingOffer::of(person, teacher, m_isTeacherLike, m_kickoutEnabled);
+        return false;
+    return MoreSettingOffer::of(person, teacher, m_isTeacherLike, m_kickoutEnabled).allows(type);
 }
 
 void RosterWidgetNew::popupMemberRemoved(quint64 uid)
@@ -1237,7 +1237,7 @@ void RosterWidgetNew::clickItemonMoreSetting(qulonglong personID, MoreSettingTyp
 {
     // The pop-up may still show an offer that his record, as it stands now,
     // no longer makes.
-    if (!currentOffer(personID).allows(type)) {
+    if (!choiceActs(personID, type)) {
         refillPopup();
         return;
     }
