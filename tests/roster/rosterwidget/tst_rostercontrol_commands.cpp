@@ -4,13 +4,16 @@
 #include "popupreading.h"
 #include "rostercontrolfixture.h"
 #include "sentcommands.h"
+#include "simstate.h"
 #include "simwidgets.h"
 #include "trackevents.h"
 #include "timeslider.h"
 #include "whenmodal.h"
 #include "zeqtouch.h"
 
+#include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -23,6 +26,9 @@ using Probe = std::function<QString(RosterControlFixture&)>;
 Q_DECLARE_METATYPE(SetUp)
 Q_DECLARE_METATYPE(Act)
 Q_DECLARE_METATYPE(Probe)
+using PageChange = std::function<void(StageSettingWidget*)>;
+Q_DECLARE_METATYPE(PageChange)
+Q_DECLARE_METATYPE(QVector<PageChange>)
 
 namespace {
 
@@ -57,6 +63,34 @@ QList<QToolButton*> switchesOf(QWidget* page)
     return switches;
 }
 
+QRadioButton* radioWith(const QWidget* page, const char* textId)
+{
+    for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+        if (radio->text() == qtTrId(textId))
+            return radio;
+    }
+    qFatal("The stage-settings page has no %s", textId);
+    return nullptr;
+}
+
+// The carousel as the page shows it: "on,cameraOnly,sequence,seconds".
+QString pageCarousel(const StageSettingWidget* page)
+{
+    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(flag(page->isCarouselOn()), flag(page->isCameraOnly()), flag(page->isSequence()))
+        .arg(page->carouselInterval());
+}
+
+QStringList carouselSyncs()
+{
+    QStringList syncs;
+    for (const QString& command : sentCommands()) {
+        if (command.startsWith(QLatin1String("TurnPlayInfo::syncTurnPlayState")))
+            syncs << QString(command).replace(QLatin1String(", "), QLatin1String(","));
+    }
+    return syncs;
+}
 
 // The pop-up for Ann, opened as a click on her row opens it.
 MoreSettingWidget* popupForAnn(RosterControlFixture& f)
@@ -145,6 +179,8 @@ private slots:
     void carouselKeepsTheEngineInterval();
     void carouselOffWithRegionA_data();
     void carouselOffWithRegionA();
+    void quickCarouselChangesStand_data();
+    void quickCarouselChangesStand();
     void toolsShown_data();
     void toolsShown();
     void trackingKeys_data();
@@ -410,6 +446,91 @@ void tst_RosterControlCommands::carouselOffWithRegionA()
                  QVariantList({false, true, false, 30}));
         QCOMPARE(carouselEvents().size(), 1);
     }
+}
+
+void tst_RosterControlCommands::quickCarouselChangesStand_data()
+{
+    QTest::addColumn<QVector<PageChange>>("changes");
+    QTest::addColumn<QStringList>("syncs");
+    QTest::addColumn<QString>("shown"); // the user's last choice, until the engine has it
+
+    const PageChange on = [](StageSettingWidget* page) {
+        page->findChild<QToolButton*>(QStringLiteral("carouselSwitch"))->click();
+    };
+    const PageChange cameraOnly
+        = [](StageSettingWidget* page) { radioWith(page, "ID_StudentOpenCamera")->click(); };
+    const PageChange inTurn
+        = [](StageSettingWidget* page) { radioWith(page, "ID_rosterteacher_sequence")->click(); };
+    // The slider moves; its value goes once it rests.
+    const auto drag = [](int seconds) {
+        return PageChange([seconds](StageSettingWidget* page) {
+            page->findChild<TimeSlider*>()->setValue(seconds);
+        });
+    };
+    const PageChange rest = [](StageSettingWidget* page) {
+        QTimer* settle = page->findChild<QTimer*>();
+        QVERIFY(settle->isActive());
+        settle->stop();
+        QMetaObject::invokeMethod(settle, "timeout");
+    };
+    const PageChange answer = [](StageSettingWidget*) { QVERIFY(ClientSim::deliverNext()); };
+    const auto sync = [](const char* state) {
+        return QStringLiteral("TurnPlayInfo::syncTurnPlayState(%1)").arg(QLatin1String(state));
+    };
+    QTest::newRow("on, then participants: the carousel stays on")
+        << QVector<PageChange> {on, cameraOnly}
+        << QStringList {sync("true,false,false,30"), sync("true,true,false,30")}
+        << "true,true,false,30";
+    QTest::newRow("interval, then order: the user's interval stays")
+        << QVector<PageChange> {on, drag(50), rest, inTurn}
+        << QStringList {sync("true,false,false,30"), sync("true,false,false,50"),
+                        sync("true,false,true,50")}
+        << "true,false,true,50";
+    QTest::newRow("three quick changes build on each other")
+        << QVector<PageChange> {on, inTurn, cameraOnly}
+        << QStringList {sync("true,false,false,30"), sync("true,false,true,30"),
+                        sync("true,true,true,30")}
+        << "true,true,true,30";
+    QTest::newRow("an answer while the slider moves keeps the slider")
+        << QVector<PageChange> {on, drag(50), answer, rest}
+        << QStringList {sync("true,false,false,30"), sync("true,false,false,50")}
+        << "true,false,false,50";
+}
+
+// The engine answers each change some time later; a change made meanwhile
+// builds on the user's earlier ones, and the answers to the earlier ones do
+// not undo it on the page.
+void tst_RosterControlCommands::quickCarouselChangesStand()
+{
+    QFETCH(QVector<PageChange>, changes);
+    QFETCH(QStringList, syncs);
+    QFETCH(QString, shown);
+    ClientSim::setCarousel(false, false, false, 30);
+    ClientSim::setLatency(60);
+    makeView();
+    StageSettingWidget* page = m_fixture.window().stageSetting();
+    QCOMPARE(pageCarousel(page), QStringLiteral("false,false,false,30"));
+
+    for (const PageChange& change : changes)
+        change(page);
+    QCOMPARE(carouselSyncs(), syncs);
+    QCOMPARE(pageCarousel(page), shown);
+
+    // Answer by answer, the page keeps the user's last choice, which the
+    // engine holds in the end.
+    while (ClientSim::deliverNext())
+        QCOMPARE(pageCarousel(page), shown);
+    QCOMPARE(carouselSyncs(), syncs);
+    const SimCarousel& held = SimState::get().carousel;
+    QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments,
+             QVariantList({held.playing, held.cameraOnly, held.sequence, held.seconds}));
+
+    // Answered, the page follows the engine again.
+    ClientSim::setCarousel(false, false, false, 60);
+    ClientSim::emitTurnPlayChanged();
+    ClientSim::flush();
+    QCOMPARE(pageCarousel(page), QStringLiteral("false,false,false,60"));
+    QCOMPARE(carouselSyncs(), syncs);
 }
 
 void tst_RosterControlCommands::toolsShown_data()

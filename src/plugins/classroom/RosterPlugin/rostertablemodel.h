@@ -61,6 +61,9 @@ public:
 
     // The uids of all rows, ascending.
     std::vector<quint64> uids() const { return m_persons.uids(); }
+    // Whether the member's cell of that column acts as his record stands now;
+    // false for one the table does not hold.
+    bool cellEnabled(quint64 uid, int column) const;
 
     // Many members at once, placed or taken out a run of neighbouring rows at
     // a time, or all in one layout change when they are spread over the
@@ -71,6 +74,10 @@ public:
     // The field changedRole names for many members, the views told once per
     // column rather than once per member.
     void updatePersons(const QVector<Person>& persons, PersonDataRole changedRole);
+
+    // The caller rebuilt the member's row from the client's new user info or
+    // online state: the views hear it as from updatePerson.
+    void refreshMemberInfo(quint64 uid) { emit memberInfoRefreshed(uid); }
 
 signals:
     // The client brought new user info or a new online state for the member,

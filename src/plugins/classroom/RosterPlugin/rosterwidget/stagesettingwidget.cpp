@@ -211,6 +211,10 @@ void StageSettingWidget::setCarouselState(bool on, bool cameraOnly, bool sequenc
         participants->setChecked(true);
     if (QAbstractButton* order = m_orderGroup.button(sequence ? 0 : 1))
         order->setChecked(true);
+    // An interval the user is still choosing has not gone out yet: it
+    // stands, and goes once it settles.
+    if (m_intervalTimer && m_intervalTimer->isActive())
+        return;
     if (m_timeSlider) {
         // The engine's own interval is no change of the user's.
         const QSignalBlocker blocker(m_timeSlider);
