@@ -123,6 +123,8 @@ private slots:
     void jumpToTeachers();
     void letterIndexKeepsToItsRoom_data();
     void letterIndexKeepsToItsRoom();
+    void letterIndexStaysBesideTheList_data();
+    void letterIndexStaysBesideTheList();
     void lastRowEndsWithTheList_data();
     void lastRowEndsWithTheList();
 
@@ -998,7 +1000,11 @@ void tst_RosterWidgetNewOperations::lettersAfterBurst()
     QCOMPARE(bar->height(), before);
     QCoreApplication::processEvents();
     QCOMPARE(bar->height(), (1 + 3 + 20) * 20);
-    QCOMPARE(bar->y(), (w->height() - bar->height()) / 2);
+    // Centred on the window it would cross the bottom bar's divider: it
+    // stands just above it.
+    const int divider = m_fixture.child<QWidget>("bottomDivider")->y();
+    QVERIFY((w->height() - bar->height()) / 2 + bar->height() > divider);
+    QCOMPARE(bar->y() + bar->height(), divider);
 
     // A reload and an emptying are followed too.
     w->clear();
@@ -1255,6 +1261,88 @@ void tst_RosterWidgetNewOperations::letterIndexKeepsToItsRoom()
     bar->setValue(qMin(rowTopInList(other), bar->maximum()));
     const QString top = initialOf(recordAt(*proxy, rowAtTop()));
     QCOMPARE(letters->current(), shown.contains(top) ? top : QStringLiteral("#"));
+}
+
+void tst_RosterWidgetNewOperations::letterIndexStaysBesideTheList_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("teacherLike");
+    for (const double scale : {1.0, 0.75, 1366.0 / 1920}) {
+        QTest::addRow("scale %g, the teacher's bottom bar", scale) << scale << true;
+        QTest::addRow("scale %g, no bottom bar", scale) << scale << false;
+    }
+}
+
+void tst_RosterWidgetNewOperations::letterIndexStaysBesideTheList()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, teacherLike);
+    RosterWidgetNew* w = m_fixture.build(scale, teacherLike);
+    w->initTeachers(staff());
+    // Every letter of A to Z, and "#": the fullest index a latin class gives.
+    QVector<Person> students;
+    quint64 uid = 100;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        for (int i = 0; i < 3; ++i)
+            students << F::student(uid++, QLatin1Char(letter) + QStringLiteral("x%1").arg(i));
+    }
+    students << F::student(uid++, QStringLiteral("7x"));
+    w->initStudents(students);
+    m_fixture.show();
+    QCoreApplication::processEvents();
+    NavigationBar* letters = m_fixture.navigation();
+    RosterSortFilterProxyModelNew* proxy = m_fixture.studentProxy();
+    const QMap<QString, QRect> cells = letters->cells();
+    QCOMPARE(cells.size(), 1 + 26 + 1);
+
+    // The list's side of the page: below the title bar, above the bottom
+    // bar's divider while the bar shows.
+    QWidget* page = m_fixture.child<QWidget>("rosterPage");
+    const auto inPage = [page](const QWidget* child) {
+        return QRect(child->mapTo(page, QPoint(0, 0)), child->size());
+    };
+    const int top = inPage(m_fixture.child<QWidget>("titleBar")).bottom() + 1;
+    const int bottom = teacherLike ? inPage(m_fixture.child<QWidget>("bottomDivider")).top()
+                                   : page->height();
+    const QRect listArea(0, top, page->width(), bottom - top);
+    const QRect index = letters->geometry();
+    QVERIFY2(listArea.contains(index),
+             qPrintable(QStringLiteral("%1 px tall at y %2, the list from %3 to %4")
+                            .arg(index.height())
+                            .arg(index.y())
+                            .arg(top)
+                            .arg(bottom)));
+    for (const char* name : {"settingsButton", "groupButton", "randomButton", "closeButton"}) {
+        const QWidget* button = m_fixture.child<QWidget>(name);
+        if (button->isVisible())
+            QVERIFY2(!inPage(button).intersects(index), name);
+    }
+    // Every cell keeps room for its letter.
+    for (const QRect& cell : cells)
+        QVERIFY(cell.height() >= int(14 * scale));
+
+    // Each key leads to its first row; the teacher's to the top.
+    QScrollBar* bar = m_fixture.scrollBar();
+    QVERIFY(bar->maximum() > 0);
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell) {
+        const QString key = cell.key();
+        bar->setValue(key == QLatin1String("teacher") ? bar->maximum() / 2 : 0);
+        // A mark on no key, so that each press is a new choice.
+        letters->setCurrent(QString());
+        QTest::mousePress(letters, Qt::LeftButton, {}, cell.value().center());
+        QTest::mouseRelease(letters, Qt::LeftButton, {}, cell.value().center());
+        QCOMPARE(letters->current(), key);
+        int first = -1;
+        for (int row = 0; row < proxy->rowCount() && first < 0; ++row) {
+            if (initialOf(recordAt(*proxy, row)) == key)
+                first = row;
+        }
+        QCOMPARE(bar->value(), key == QLatin1String("teacher")
+                     ? 0
+                     : qMin(rowTopInList(first), bar->maximum()));
+        if (key != QLatin1String("teacher"))
+            QVERIFY2(first >= 0, qPrintable(key));
+    }
 }
 
 void tst_RosterWidgetNewOperations::lastRowEndsWithTheList_data()

@@ -80,8 +80,17 @@ void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong ui
     sendUpStage(uid, up);
 }
 
+bool stillAllowed(const MemberRule& allows, qulonglong uid, const char* command)
+{
+    if (allows && allows(uid))
+        return true;
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
+        << command << "dropped, the member may no longer be acted on:" << uid;
+    return false;
+}
+
 void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
-                                qulonglong uid)
+                                qulonglong uid, MemberRule allows)
 {
     if (hasShownPrivateChatFirstTip()) {
         sendPrivateChat(uid);
@@ -94,11 +103,12 @@ void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& tu
         return;
     // Asked once the click is over, as the kick-out dialog is.
     const QPointer<QWidget> window(parent);
-    QTimer::singleShot(0, context, [context, window, uid, taken]() mutable {
+    QTimer::singleShot(0, context, [context, window, uid, allows, taken]() mutable {
         const std::shared_ptr<void> held = std::move(taken);
         // Another window may have asked meanwhile.
         if (hasShownPrivateChatFirstTip()) {
-            sendPrivateChat(uid);
+            if (stillAllowed(allows, uid, "privateChat"))
+                sendPrivateChat(uid);
             return;
         }
         if (!window)
@@ -110,7 +120,8 @@ void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& tu
             ZeqMessageBox::Yes);
         // Asked once per user, whatever the answer.
         ZeqUserSettings::instance()->setUserSettings(QString::fromLatin1(kFirstTipKey), true);
-        if (alive && window && answer == ZeqMessageBox::Yes)
+        if (alive && window && answer == ZeqMessageBox::Yes
+            && stillAllowed(allows, uid, "privateChat"))
             sendPrivateChat(uid);
     });
 }

@@ -817,7 +817,8 @@ void RosterControl::chatChanged(qulonglong uid)
 
 void RosterControl::startPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid);
+    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid,
+                               popupChoiceActs(MoreSettingPrivateChat));
 }
 
 void RosterControl::kickout(qulonglong uid)
@@ -834,7 +835,14 @@ void RosterControl::kickout(qulonglong uid)
             return new OutClassMessageBox(m_scale, maximum, m_view);
         },
         // Minus one minute, may not come back, reaches the client as -60.
-        [](const OutClassMessageBox& dialog) { return dialog.outTime() * 60; }, uid);
+        [](const OutClassMessageBox& dialog) { return dialog.outTime() * 60; }, uid,
+        popupChoiceActs(MoreSettingKickout));
+}
+
+MemberRule RosterControl::popupChoiceActs(MoreSettingType type) const
+{
+    const QPointer<RosterWidgetNew> view = m_view;
+    return [view, type](qulonglong uid) { return view && view->choiceActs(uid, type); };
 }
 
 void RosterControl::syncTurnPlay(int operationType)

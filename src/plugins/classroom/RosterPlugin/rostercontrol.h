@@ -5,6 +5,7 @@
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
+#include "rosternewtypes.h"
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "turnplayinfo.h"
@@ -92,6 +93,9 @@ private:
     template<class Uids, class Build>
     void updateMany(const Uids& uids, PersonDataRole changed, Build build);
     void refreshStandings();
+    // Whether a pop-up choice of that type acts on a member, asked when a
+    // dialog opened on it has closed.
+    MemberRule popupChoiceActs(MoreSettingType type) const;
 
     bool classroomRegionAShown() const;
     bool classroomRegionBShown() const;

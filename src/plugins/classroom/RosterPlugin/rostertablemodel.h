@@ -61,6 +61,9 @@ public:
 
     // The uids of all rows, ascending.
     std::vector<quint64> uids() const { return m_persons.uids(); }
+    // Whether the member's cell of that column acts as his record stands now;
+    // false for one the table does not hold.
+    bool cellEnabled(quint64 uid, int column) const;
 
     // Many members at once, placed or taken out a run of neighbouring rows at
     // a time, or all in one layout change when they are spread over the

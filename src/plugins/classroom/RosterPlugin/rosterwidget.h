@@ -124,6 +124,9 @@ private:
     void updateAssTeaTabText();
 
     void repaintTables();
+    // Whether a member's cell of that students' column acts, asked when a
+    // dialog opened on it has closed.
+    MemberRule studentCellActs(int column) const;
 
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
