@@ -57,44 +57,6 @@ Roster::Device firstDevice(const Model& model, quint64 uid, bool teacherLike,
     return deviceOfClientType(model.getClientType(uid));
 }
 
-// How far the local user may act on a member: a teacher-like user on anyone
-// of the own group but its leaders, a group leader on the others of the
-// group fully and on himself a little. The local user's own answers are
-// asked once.
-class ClassicStanding final
-{
-public:
-    explicit ClassicStanding(const QPointer<Model>& model)
-        : m_model(model)
-        , m_localGroup(model->getGroupId(0))
-        , m_teacherLike(model->isTeacherLike(0))
-        , m_leader(model->isGroupLeader(0))
-        , m_self(Model::getLocalUserId())
-    { }
-
-    Roster::Standing operator()(quint64 uid) const
-    {
-        Roster::Standing standing;
-        if (!m_model)
-            return standing;
-        standing.sameGroup = m_model->getGroupId(uid) == m_localGroup;
-        if (!standing.sameGroup)
-            return standing;
-        if (m_teacherLike && !m_model->isGroupLeader(uid))
-            standing.manageState = 2;
-        if (m_leader)
-            standing.manageState = uid == m_self ? 1 : 2;
-        return standing;
-    }
-
-private:
-    QPointer<Model> m_model;
-    quint8 m_localGroup;
-    bool m_teacherLike;
-    bool m_leader;
-    quint64 m_self;
-};
-
 } // namespace
 
 Roster::Person memberLiveState(qulonglong uid)
@@ -144,11 +106,18 @@ Roster::Person memberLiveState(qulonglong uid)
 
 Roster::Person convertRoleBase(qulonglong uid)
 {
-    Roster::Person person = memberLiveState(uid);
     const QPointer<Model> model = Model::getInstance();
     if (!model)
-        return person;
-    const Roster::Standing standing = ClassicStanding(model)(uid);
+        return memberLiveState(uid);
+    const RosterMembership membership(*model);
+    return convertRoleBase(membership, membership.member(uid));
+}
+
+Roster::Person convertRoleBase(const RosterMembership& membership,
+                               const RosterMembership::Member& member)
+{
+    Roster::Person person = memberLiveState(member.uid);
+    const Roster::Standing standing = membership.classicStanding(member);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;
     return person;
@@ -158,5 +127,8 @@ std::function<Roster::Standing(quint64 uid)> classicStanding(const QPointer<Mode
 {
     if (!model)
         return {};
-    return ClassicStanding(model);
+    // Asked while the client lives: the tables ask at once.
+    return [membership = RosterMembership(*model)](quint64 uid) {
+        return membership.classicStanding(membership.member(uid));
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rostermembership.h"
 #include "rosterperson.h"
 
 #include <QPointer>
@@ -17,6 +18,10 @@ Roster::Person memberLiveState(qulonglong uid);
 
 // Builds the classic roster's record of one member from the client's answers.
 Roster::Person convertRoleBase(qulonglong uid);
+// The same within a pass over many members: the rule and the member's
+// answers to it already asked.
+Roster::Person convertRoleBase(const RosterMembership& membership,
+                               const RosterMembership::Member& member);
 
 // How the local user stands towards members by the classic roster's rule: the
 // local user's own answers are asked once, for a pass over many members.

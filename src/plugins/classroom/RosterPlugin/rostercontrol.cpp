@@ -7,7 +7,6 @@
 #include "classroomconfig.h"
 #include "classroomcontrolcenter.h"
 #include "classroominterface.h"
-#include "cnlhelper.h"
 #include "commandclassroomstate.h"
 #include "commandequipmentstate.h"
 #include "commandgroup.h"
@@ -25,6 +24,7 @@
 #include "outmessagebox.h"
 #include "rosterawards.h"
 #include "rosterlistdiff.h"
+#include "rostermembership.h"
 #include "rosterscale.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
@@ -65,42 +65,24 @@ bool wantsLetterIndex()
     return ui == QLocale(QLocale::Chinese) || ui == QLocale(QLocale::English);
 }
 
-} // namespace
+// The controller shows teachers and assistants in one list.
+enum class WindowListOf { None, Teachers, Students };
 
-// How the local user stands towards members: full authority inside the local
-// group for a teacher-like user, a limited one for a group leader (over his
-// own row too), none outside the group. The local user's own answers are
-// asked once, for a pass over many members.
-class RosterControl::Standing final
+WindowListOf windowListOf(RosterMembership::List list)
 {
-public:
-    explicit Standing(Model& model)
-        : m_model(model)
-        , m_localGroup(model.getGroupId(0))
-        , m_teacherLike(model.isTeacherLike(0))
-        , m_leader(model.isGroupLeader(0))
-    {
+    switch (list) {
+    case RosterMembership::List::Teacher:
+    case RosterMembership::List::Assistant:
+        return WindowListOf::Teachers;
+    case RosterMembership::List::Student:
+        return WindowListOf::Students;
+    case RosterMembership::List::None:
+        break;
     }
+    return WindowListOf::None;
+}
 
-    Roster::Standing operator()(quint64 uid) const
-    {
-        Roster::Standing standing;
-        standing.sameGroup = m_model.getGroupId(uid) == m_localGroup;
-        if (standing.sameGroup) {
-            if (m_teacherLike)
-                standing.manageState = 2;
-            if (m_leader)
-                standing.manageState = 1;
-        }
-        return standing;
-    }
-
-private:
-    Model& m_model;
-    quint8 m_localGroup;
-    bool m_teacherLike;
-    bool m_leader;
-};
+} // namespace
 
 RosterControl::RosterControl(ClassroomInterface* classroom, QObject* parent)
     : QObject(parent)
@@ -314,11 +296,8 @@ bool RosterControl::isSameGroup(qulonglong uid) const
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return false;
-    // The master classroom sees every group's students.
-    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-    if (group && group->inMasterClassoom())
-        return true;
-    return model->getGroupId(0) == model->getGroupId(uid);
+    const RosterMembership membership(*model);
+    return membership.listsGroupOf(membership.member(uid));
 }
 
 Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) const
@@ -326,12 +305,14 @@ Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) cons
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return memberLiveState(uid);
-    return build(*model, uid, withAvatar ? Avatar::Render : Avatar::Shown, Standing(*model));
+    const RosterMembership membership(*model);
+    return build(membership, membership.member(uid), withAvatar ? Avatar::Render : Avatar::Shown);
 }
 
-Roster::Person RosterControl::build(Model& model, quint64 uid, Avatar avatar,
-                                    const Standing& standingOf) const
+Roster::Person RosterControl::build(const RosterMembership& membership,
+                                    const RosterMembership::Member& member, Avatar avatar) const
 {
+    const quint64 uid = member.uid;
     Roster::Person person = memberLiveState(uid);
     if (avatar == Avatar::Render) {
         const qreal ratio = m_view ? m_view->devicePixelRatioF() : qGuiApp->devicePixelRatio();
@@ -342,20 +323,15 @@ Roster::Person RosterControl::build(Model& model, quint64 uid, Avatar avatar,
         if (shown.uid == uid)
             person.avatar = shown.avatar;
     }
-    if (model.isTeacher(uid))
-        person.identity = 0;
-    else if (model.isTeacherAssistant(uid))
-        person.identity = 1;
-    else if (model.isGroupLeader(uid))
-        person.identity = 3;
-    else if (model.isStudent(uid))
-        person.identity = 2;
-    const Roster::Standing standing = standingOf(uid);
+    person.identity = RosterMembership::identityOf(member);
+    const Roster::Standing standing = membership.controllerStanding(member);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;
-    if (const std::shared_ptr<CommandUserSettings> settings = model.getCommandUserSettings())
-        person.muted = settings->isMuted(uid);
-    person.latinName = CNLHelper::Instance()->CNToEL(person.name);
+    if (const QPointer<Model> model = Model::getInstance()) {
+        if (const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings())
+            person.muted = settings->isMuted(uid);
+    }
+    person.latinName = m_latinNames.of(person.name);
     return person;
 }
 
@@ -374,24 +350,29 @@ void RosterControl::loadAllPersons()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
-    m_loadedFor = RosterViewer::of(*model);
     // What holds for the whole class is asked once for the pass.
-    const Standing standing(*model);
-    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-    const bool everyGroup = group && group->inMasterClassoom();
-    const quint8 localGroup = model->getGroupId(0);
+    const RosterMembership membership(*model);
+    m_loadedFor = membership.viewer();
     const std::set<quint64> all = model->getAllPersons();
     QVector<Roster::Person> teachers;
     QVector<Roster::Person> students;
     students.reserve(int(all.size()));
     // The window was just emptied: it shows no picture to keep.
     for (const quint64 uid : all) {
-        if (model->isTeacher(uid))
-            teachers.prepend(build(*model, uid, Avatar::None, standing));
-        else if (model->isTeacherAssistant(uid))
-            teachers.append(build(*model, uid, Avatar::None, standing));
-        else if (model->isStudent(uid) && (everyGroup || model->getGroupId(uid) == localGroup))
-            students.append(build(*model, uid, Avatar::None, standing));
+        const RosterMembership::Member member = membership.member(uid);
+        switch (membership.listOf(member)) {
+        case RosterMembership::List::Teacher:
+            teachers.prepend(build(membership, member, Avatar::None));
+            break;
+        case RosterMembership::List::Assistant:
+            teachers.append(build(membership, member, Avatar::None));
+            break;
+        case RosterMembership::List::Student:
+            students.append(build(membership, member, Avatar::None));
+            break;
+        case RosterMembership::List::None:
+            break;
+        }
     }
     loadTeachers(std::move(teachers));
     loadStudents(std::move(students));
@@ -407,10 +388,11 @@ class WindowList final
 public:
     using Add = void (RosterWidgetNew::*)(QVector<Roster::Person>);
     using Remove = void (RosterWidgetNew::*)(const std::vector<quint64>&);
-    WindowList(RosterWidgetNew& view, Add add, Remove remove)
+    WindowList(RosterWidgetNew& view, Add add, Remove remove, Add replace)
         : m_view(view)
         , m_add(add)
         , m_remove(remove)
+        , m_replace(replace)
     {
     }
     void removePersons(const std::vector<quint64>& uids)
@@ -423,11 +405,17 @@ public:
         if (!persons.isEmpty())
             (m_view.*m_add)(std::move(persons));
     }
+    void replacePersons(QVector<Roster::Person> persons)
+    {
+        if (!persons.isEmpty())
+            (m_view.*m_replace)(std::move(persons));
+    }
 
 private:
     RosterWidgetNew& m_view;
     Add m_add;
     Remove m_remove;
+    Add m_replace;
 };
 
 } // namespace
@@ -442,26 +430,32 @@ void RosterControl::applyUserList()
         return;
     }
     enum List { Teachers, Students };
-    const Standing standing(*model);
-    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-    const bool everyGroup = group && group->inMasterClassoom();
-    const quint8 localGroup = model->getGroupId(0);
+    const RosterMembership membership(*model);
     const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
         model->getAllPersons(),
         [&](quint64 uid) {
-            if (model->isTeacherLike(uid))
+            switch (windowListOf(membership.listOf(uid))) {
+            case WindowListOf::Teachers:
                 return int(Teachers);
-            if (model->isStudent(uid) && (everyGroup || model->getGroupId(uid) == localGroup))
+            case WindowListOf::Students:
                 return int(Students);
+            case WindowListOf::None:
+                break;
+            }
             return -1;
         },
         {m_view->teacherUids(), m_view->studentUids()});
+    // Everyone listed is built as a full load builds him, so that what
+    // changed without a signal of its own shows now. The window keeps the
+    // pictures of records that stay as they were, and renders the others.
     const auto build = [&](quint64 uid) {
-        return this->build(*model, uid, Avatar::Shown, standing);
+        return this->build(membership, membership.member(uid), Avatar::None);
     };
-    WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers);
+    WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers,
+                        &RosterWidgetNew::replaceTeachers);
     RosterListDiff::apply(teachers, changes[Teachers], build);
-    WindowList students(*m_view, &RosterWidgetNew::addStudents, &RosterWidgetNew::removeStudents);
+    WindowList students(*m_view, &RosterWidgetNew::addStudents, &RosterWidgetNew::removeStudents,
+                        &RosterWidgetNew::replaceStudents);
     RosterListDiff::apply(students, changes[Students], build);
     updateShowMinTool();
 }
@@ -483,10 +477,18 @@ void RosterControl::addPerson(qulonglong uid)
     const QPointer<Model> model = Model::getInstance();
     if (!model || !m_view)
         return;
-    if (model->isTeacherLike(uid))
-        m_view->addTeacher(convertRoleBase(uid, true));
-    else if (model->isStudent(uid) && isSameGroup(uid))
-        m_view->addStudent(convertRoleBase(uid, true));
+    const RosterMembership membership(*model);
+    const RosterMembership::Member member = membership.member(uid);
+    switch (windowListOf(membership.listOf(member))) {
+    case WindowListOf::Teachers:
+        m_view->addTeacher(build(membership, member, Avatar::Render));
+        break;
+    case WindowListOf::Students:
+        m_view->addStudent(build(membership, member, Avatar::Render));
+        break;
+    case WindowListOf::None:
+        break;
+    }
 }
 
 void RosterControl::removePerson(qulonglong uid)
@@ -494,10 +496,16 @@ void RosterControl::removePerson(qulonglong uid)
     const QPointer<Model> model = Model::getInstance();
     if (!model || !m_view)
         return;
-    if (model->isTeacherLike(uid))
+    switch (windowListOf(RosterMembership(*model).listOf(uid))) {
+    case WindowListOf::Teachers:
         m_view->removeTeacher(uid);
-    else if (model->isStudent(uid) && isSameGroup(uid))
+        break;
+    case WindowListOf::Students:
         m_view->removeStudent(uid);
+        break;
+    case WindowListOf::None:
+        break;
+    }
 }
 
 void RosterControl::onPersonOnlineStateChanged(qulonglong member)
@@ -519,10 +527,19 @@ void RosterControl::onPersonDataChanged(PersonDataRole changed, qulonglong membe
     const QPointer<Model> model = Model::getInstance();
     if (!model || !m_view)
         return;
-    if (model->isTeacherLike(member))
-        m_view->updateTeacher(convertRoleBase(member, changed == PersonAvatar), changed);
-    else if (model->isStudent(member) && isSameGroup(member))
-        m_view->updateStudent(convertRoleBase(member, changed == PersonAvatar), changed);
+    const RosterMembership membership(*model);
+    const RosterMembership::Member who = membership.member(member);
+    const Avatar avatar = changed == PersonAvatar ? Avatar::Render : Avatar::Shown;
+    switch (windowListOf(membership.listOf(who))) {
+    case WindowListOf::Teachers:
+        m_view->updateTeacher(build(membership, who, avatar), changed);
+        break;
+    case WindowListOf::Students:
+        m_view->updateStudent(build(membership, who, avatar), changed);
+        break;
+    case WindowListOf::None:
+        break;
+    }
 }
 
 void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<int, int>> users)
@@ -536,8 +553,12 @@ void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<i
 void RosterControl::refreshStandings()
 {
     const QPointer<Model> model = Model::getInstance();
-    if (model && m_view)
-        m_view->refreshStandings(Standing(*model));
+    if (!model || !m_view)
+        return;
+    const RosterMembership membership(*model);
+    m_view->refreshStandings([&membership](quint64 uid) {
+        return membership.controllerStanding(membership.member(uid));
+    });
 }
 
 void RosterControl::updatePersonAuthority(qulonglong personId)

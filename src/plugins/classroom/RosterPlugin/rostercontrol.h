@@ -1,9 +1,11 @@
 #pragma once
 
 #include "awardusermap.h"
+#include "latinnamecache.h"
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
+#include "rostermembership.h"
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "turnplayinfo.h"
@@ -72,8 +74,6 @@ protected slots:
     void onRestrictAssistantPermissionChanged(bool check);
 
 private:
-    class Standing;
-
     void loadTeachers(QVector<Roster::Person> teachers);
     void loadStudents(QVector<Roster::Person> students);
     void addPerson(qulonglong uid);
@@ -82,8 +82,8 @@ private:
     // Where a record's avatar comes from: rendered now, the one the window
     // shows, or none (the window renders it on first paint).
     enum class Avatar { Render, Shown, None };
-    Roster::Person build(Model& model, quint64 uid, Avatar avatar,
-                         const Standing& standingOf) const;
+    Roster::Person build(const RosterMembership& membership,
+                         const RosterMembership::Member& member, Avatar avatar) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();
     void refreshStandings();
@@ -110,4 +110,5 @@ private:
     // applied together, by difference.
     RosterTurnMerge* m_userListMerge = nullptr;
     RosterViewer m_loadedFor;
+    mutable LatinNameCache m_latinNames;
 };

@@ -151,3 +151,35 @@ void RosterMemberList::removeRuns(const std::vector<quint64>& uids,
         end = begin;
     }
 }
+
+RosterMemberList::ColumnSpans RosterMemberList::replaceRows(
+    QVector<Roster::Person>& persons, int columns,
+    const std::function<quint32(int row, Roster::Person& given)>& replace)
+{
+    ColumnSpans spans(std::size_t(columns), std::make_pair(-1, -1));
+    const bool ascending = std::is_sorted(
+        persons.cbegin(), persons.cend(),
+        [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
+    int next = 0;
+    for (Roster::Person& person : persons) {
+        int row = -1;
+        if (ascending) {
+            while (next < size() && uidAt(next) < person.uid)
+                ++next;
+            row = next < size() && uidAt(next) == person.uid ? next : -1;
+        } else {
+            row = rowOf(person.uid);
+        }
+        if (row < 0)
+            continue;
+        const quint32 changed = replace(row, person);
+        for (int column = 0; column < columns; ++column) {
+            if (!(changed & (1u << unsigned(column))))
+                continue;
+            std::pair<int, int>& span = spans[std::size_t(column)];
+            span.first = span.first < 0 ? row : std::min(span.first, row);
+            span.second = std::max(span.second, row);
+        }
+    }
+    return spans;
+}

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // A table's members, sorted by uid, one record per uid. Rows hold pointers, so
@@ -98,6 +99,15 @@ public:
     // count), from the last run back.
     void removeRuns(const std::vector<quint64>& uids,
                     const std::function<void(int first, int count)>& removeRun) const;
+    // Per column the first and last row whose cells changed; first -1 when
+    // none did.
+    using ColumnSpans = std::vector<std::pair<int, int>>;
+    // Offers each given record of a member the list holds to
+    // replace(row, given), which stores what it takes and answers the columns
+    // whose cells that changes, as bits (0: kept as stored). Records given in
+    // uid order are found in one walk down the rows.
+    ColumnSpans replaceRows(QVector<Roster::Person>& persons, int columns,
+                            const std::function<quint32(int row, Roster::Person& given)>& replace);
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }

@@ -70,6 +70,11 @@ public:
     // The field changedRole names for many members, the views told once per
     // column rather than once per member.
     void updatePersons(const QVector<Person>& persons, PersonDataRole changedRole);
+    // Members' records built anew in place of the stored ones wherever they
+    // read otherwise (the table's own answers from the client asked again
+    // too): the views told once per column, rows kept where they are.
+    // Members not held are left out.
+    void replacePersons(QVector<Person> persons);
 
 signals:
     // The client brought new user info or a new online state for the member,
@@ -146,6 +151,7 @@ private:
     };
 
     int columnOf(int field) const;
+    quint32 columnsShowing(unsigned fields) const;
     GrantRule currentGrantRule();
     void grant(int firstRow, int lastRow);
     void dropLostCells();
