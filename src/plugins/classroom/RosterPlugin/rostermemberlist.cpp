@@ -152,14 +152,17 @@ void RosterMemberList::removeRuns(const std::vector<quint64>& uids,
     }
 }
 
-RosterMemberList::ColumnSpans RosterMemberList::replaceRows(
-    QVector<Roster::Person>& persons, int columns,
-    const std::function<quint32(int row, Roster::Person& given)>& replace)
+RosterMemberList::RowSpans RosterMemberList::replaceRows(
+    QVector<Roster::Person>& persons,
+    const std::function<bool(int row, Roster::Person& given)>& replace)
 {
-    ColumnSpans spans(std::size_t(columns), std::make_pair(-1, -1));
+    // More runs than this are told as one span: a sorting proxy sorts the
+    // rows of each change again, and lays its rows out anew for each.
+    constexpr std::size_t kMostRuns = 32;
     const bool ascending = std::is_sorted(
         persons.cbegin(), persons.cend(),
         [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
+    std::vector<int> changed;
     int next = 0;
     for (Roster::Person& person : persons) {
         int row = -1;
@@ -170,16 +173,18 @@ RosterMemberList::ColumnSpans RosterMemberList::replaceRows(
         } else {
             row = rowOf(person.uid);
         }
-        if (row < 0)
-            continue;
-        const quint32 changed = replace(row, person);
-        for (int column = 0; column < columns; ++column) {
-            if (!(changed & (1u << unsigned(column))))
-                continue;
-            std::pair<int, int>& span = spans[std::size_t(column)];
-            span.first = span.first < 0 ? row : std::min(span.first, row);
-            span.second = std::max(span.second, row);
-        }
+        if (row >= 0 && replace(row, person))
+            changed.push_back(row);
     }
+    std::sort(changed.begin(), changed.end());
+    RowSpans spans;
+    for (const int row : changed) {
+        if (!spans.empty() && spans.back().second + 1 >= row)
+            spans.back().second = row;
+        else
+            spans.emplace_back(row, row);
+    }
+    if (spans.size() > kMostRuns)
+        spans = {{spans.front().first, spans.back().second}};
     return spans;
 }

@@ -99,15 +99,17 @@ public:
     // count), from the last run back.
     void removeRuns(const std::vector<quint64>& uids,
                     const std::function<void(int first, int count)>& removeRun) const;
-    // Per column the first and last row whose cells changed; first -1 when
-    // none did.
-    using ColumnSpans = std::vector<std::pair<int, int>>;
+    // Runs of rows to tell views of, (first, last), ascending.
+    using RowSpans = std::vector<std::pair<int, int>>;
     // Offers each given record of a member the list holds to
-    // replace(row, given), which stores what it takes and answers the columns
-    // whose cells that changes, as bits (0: kept as stored). Records given in
-    // uid order are found in one walk down the rows.
-    ColumnSpans replaceRows(QVector<Roster::Person>& persons, int columns,
-                            const std::function<quint32(int row, Roster::Person& given)>& replace);
+    // replace(row, given), which stores what it takes and answers whether the
+    // row changed. Records given in uid order are found in one walk down the
+    // rows. Answers the changed rows as runs of neighbouring rows; when they
+    // lie scattered in many runs, one span from the first to the last, so
+    // that a view or proxy hears of them in one change per column rather than
+    // one per run.
+    RowSpans replaceRows(QVector<Roster::Person>& persons,
+                         const std::function<bool(int row, Roster::Person& given)>& replace);
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }

@@ -302,54 +302,30 @@ void RosterTableModel::replacePersons(QVector<Person> persons)
 {
     const GrantRule rule = currentGrantRule();
     std::vector<quint64> replaced;
-    const RosterMemberList::ColumnSpans spans = m_persons.replaceRows(
-        persons, m_columnCount, [&](int row, Person& given) -> quint32 {
-            Member& member = m_persons.at(row);
-            const bool granted = rule && rule(given.uid);
-            const unsigned fields = Roster::differingFields(member.person(), given);
-            if (fields == 0 && granted == member.granted)
-                return 0;
-            // What the table answers from the client reads in every column.
-            const quint32 columns = granted != member.granted ? ~0u : columnsShowing(fields);
-            member.granted = granted;
-            if (fields != 0) {
-                m_countedInHeader
-                    += int(countsInHeader(given)) - int(countsInHeader(member.person()));
-                replaced.push_back(given.uid);
-                member.edit() = std::move(given);
-            }
-            return columns;
-        });
-    bool changed = false;
-    for (int column = 0; column < m_columnCount; ++column) {
-        const std::pair<int, int>& span = spans[std::size_t(column)];
-        if (span.first < 0)
-            continue;
-        emit dataChanged(index(span.first, column), index(span.second, column));
-        changed = true;
-    }
+    const RosterMemberList::RowSpans spans
+        = m_persons.replaceRows(persons, [&](int row, Person& given) {
+              Member& member = m_persons.at(row);
+              const bool granted = rule && rule(given.uid);
+              const bool differs = !Roster::sameState(member.person(), given);
+              if (!differs && granted == member.granted)
+                  return false;
+              member.granted = granted;
+              if (differs) {
+                  m_countedInHeader
+                      += int(countsInHeader(given)) - int(countsInHeader(member.person()));
+                  replaced.push_back(given.uid);
+                  member.edit() = std::move(given);
+              }
+              return true;
+          });
+    // The delegates read the whole record in every cell.
+    for (const std::pair<int, int>& span : spans)
+        emit dataChanged(index(span.first, 0), index(span.second, m_columnCount - 1));
     // A record built anew may come with another picture, as on a reload.
     for (const quint64 uid : replaced)
         emit memberInfoRefreshed(uid);
-    if (changed)
+    if (!spans.empty())
         emitHeaderChanged();
-}
-
-// The columns whose cells a change of these fields shows in, as bits.
-quint32 RosterTableModel::columnsShowing(unsigned fields) const
-{
-    quint32 columns = 0;
-    for (int role = PersonName; role <= PersonAvatar; ++role) {
-        if (!(fields & Roster::fieldBit(PersonDataRole(role))))
-            continue;
-        const int column = columnOf(role);
-        if (column < 0)
-            return ~0u; // read by the rules of every cell
-        columns |= 1u << unsigned(column);
-        fields &= ~Roster::fieldBit(PersonDataRole(role));
-    }
-    // The online state, the standing and the rest decide every cell.
-    return fields != 0 ? ~0u : columns;
 }
 
 void RosterTableModel::updatePerson(Person person, PersonDataRole changedRole)

@@ -72,8 +72,8 @@ public:
     void updatePersons(const QVector<Person>& persons, PersonDataRole changedRole);
     // Members' records built anew in place of the stored ones wherever they
     // read otherwise (the table's own answers from the client asked again
-    // too): the views told once per column, rows kept where they are.
-    // Members not held are left out.
+    // too): the rows stay where they are, the views told of the changed ones
+    // in few changes. Members not held are left out.
     void replacePersons(QVector<Person> persons);
 
 signals:
@@ -151,7 +151,6 @@ private:
     };
 
     int columnOf(int field) const;
-    quint32 columnsShowing(unsigned fields) const;
     GrantRule currentGrantRule();
     void grant(int firstRow, int lastRow);
     void dropLostCells();

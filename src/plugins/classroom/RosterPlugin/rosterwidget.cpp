@@ -580,8 +580,7 @@ void RosterWidget::applyUserList()
     // A list change that leaves the teacher as shown keeps his row as it is
     // painted.
     Person shownTeacher = hasTeacher ? build(teacher) : Person();
-    if (shownTeacher.uid == 0
-        || Roster::differingFields(shownTeacher, ui->teacherWidget->teacher()) != 0)
+    if (shownTeacher.uid == 0 || !Roster::sameState(shownTeacher, ui->teacherWidget->teacher()))
         loadTeacher(std::move(shownTeacher));
     updateAssTeaTabText();
     showEmptyLogo(m_assTeaModel->rowCount() == 0, true);

@@ -351,56 +351,23 @@ void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)
     emitHeaderChanged();
 }
 
-namespace {
-
-// The columns whose cells a change of these fields shows in, as bits.
-quint32 columnsShowing(unsigned fields)
-{
-    using namespace Roster;
-    // Who the member is, whether he is here and what the local user may do
-    // decide every cell, and the order.
-    if (fields & (fieldBit(PersonOnline) | IdentityField | StandingField))
-        return ~0u;
-    quint32 columns = 0;
-    const auto show = [&](unsigned bits, int column) {
-        if (fields & bits)
-            columns |= 1u << unsigned(column);
-    };
-    show(fieldBit(PersonName) | LatinNameField, RosterModelNew::NameColumn);
-    show(fieldBit(PersonAwardCount), RosterModelNew::AwardColumn);
-    show(fieldBit(PersonOnStage) | fieldBit(PersonStageCount), RosterModelNew::StageColumn);
-    show(fieldBit(PersonAuthorized), RosterModelNew::AuthColumn);
-    // No cell shows the devices, the hand, the chat ban or the microphone:
-    // the pop-up behind the last one does.
-    show(fieldBit(PersonMicrophone) | MutedField | fieldBit(PersonCamera)
-             | fieldBit(PersonDevice) | fieldBit(PersonSecondDevice) | fieldBit(PersonHandsUp)
-             | fieldBit(PersonCanChat),
-         RosterModelNew::MoreColumn);
-    return columns;
-}
-
-} // namespace
-
 std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
 {
     std::vector<quint64> replaced;
-    const RosterMemberList::ColumnSpans spans = m_persons.replaceRows(
-        persons, ColumnCount, [&](int row, Person& given) -> quint32 {
-            RosterMemberList::Member& member = m_persons.at(row);
-            const unsigned fields = Roster::differingFields(member.person(), given);
-            if (fields == 0)
-                return 0;
-            m_onlineCount += int(given.online) - int(member.person().online);
-            replaced.push_back(given.uid);
-            member.edit() = std::move(given);
-            return columnsShowing(fields);
-        });
-    for (int column = 0; column < ColumnCount; ++column) {
-        const std::pair<int, int>& span = spans[std::size_t(column)];
-        if (span.first >= 0)
-            emit dataChanged(index(span.first, column), index(span.second, column));
-    }
-    if (!replaced.empty())
+    const RosterMemberList::RowSpans spans
+        = m_persons.replaceRows(persons, [&](int row, Person& given) {
+              RosterMemberList::Member& member = m_persons.at(row);
+              if (Roster::sameState(member.person(), given))
+                  return false;
+              m_onlineCount += int(given.online) - int(member.person().online);
+              replaced.push_back(given.uid);
+              member.edit() = std::move(given);
+              return true;
+          });
+    // The delegate reads the whole record in every cell.
+    for (const std::pair<int, int>& span : spans)
+        emit dataChanged(index(span.first, 0), index(span.second, ColumnCount - 1));
+    if (!spans.empty())
         emitHeaderChanged();
     return replaced;
 }

@@ -64,8 +64,9 @@ public slots:
     void removePersons(const std::vector<quint64>& uids);
     void updatePerson(Person person, PersonDataRole changedRole);
     // Members' records built anew in place of the stored ones wherever they
-    // read otherwise, the views told once per column. Answers the members
-    // replaced; members not held are left out.
+    // read otherwise, the rows kept where they are and the views told of the
+    // changed ones in few changes. Answers the members replaced; members not
+    // held are left out.
     std::vector<quint64> replacePersons(QVector<Person> persons);
     void enableUpStage(bool enable) { m_enableUpStage = enable; }
     void enableAward(bool enable) { m_enableAward = enable; }
