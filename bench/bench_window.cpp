@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -695,6 +696,75 @@ void controllerBurstOurs(benchmark::State& state)
     }
 }
 
+// ---- User-list passes at scale, both fronts ----------------------------------
+
+// The front a pass case measures: the classic window or the controller, over
+// the same class.
+enum class Front { Classic, Controller };
+
+void showFront(Front front, int count)
+{
+    if (front == Front::Classic)
+        roster(count);
+    else
+        controller(count);
+}
+
+// `burst` members spread over a class of `count`: the joining between
+// members, the leaving members themselves.
+std::vector<quint64> spread(int count, int burst, bool joining)
+{
+    std::vector<quint64> uids;
+    const int step = std::max(1, count / burst);
+    for (int i = 0; i < burst; ++i)
+        uids.push_back(quint64(2 * (1 + i * step)) + (joining ? 1 : 0));
+    return uids;
+}
+
+// Members joining all over the class, announced within one turn, until the
+// lists show them and are painted; they leave again untimed.
+template<Front F, int Burst>
+void passJoinOurs(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    showFront(F, count);
+    const std::vector<quint64> uids = spread(count, Burst, true);
+    for (auto _ : state) {
+        for (const quint64 uid : uids)
+            ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("Newcomer %1").arg(uid)));
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        leave(uids);
+        state.ResumeTiming();
+    }
+}
+
+// Members all over the class leaving within one turn, until the lists are
+// painted without them; they come back untimed.
+template<Front F, int Burst>
+void passLeaveOurs(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    showFront(F, count);
+    const std::vector<quint64> uids = spread(count, Burst, false);
+    std::vector<MemberSpec> members;
+    for (const quint64 uid : uids)
+        members.push_back(ClientSim::member(uid));
+    for (auto _ : state) {
+        for (const quint64 uid : uids)
+            ClientSim::removeMember(uid);
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        for (const MemberSpec& member : members)
+            ClientSim::addMember(member);
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 // At 100,000 members a few rounds, three times, say enough and keep the
 // program short.
 void add(const std::string& name, void (*run)(benchmark::State&), int arg, int size)
@@ -734,6 +804,12 @@ int main(int argc, char** argv)
             add("change/ours", changeOurs, size, size);
             add("change/baseline", changeBaseline, size, size);
         }
+        if (size >= kLarge) {
+            add("pass join/ours", passJoinOurs<Front::Classic, 1>, size, size);
+            add("pass join1000/ours", passJoinOurs<Front::Classic, 1000>, size, size);
+            add("pass leave/ours", passLeaveOurs<Front::Classic, 1>, size, size);
+            add("pass leave1000/ours", passLeaveOurs<Front::Classic, 1000>, size, size);
+        }
         if (size == kBurstClass) {
             for (const int burst : kBursts) {
                 add("burst/ours", burstOurs, burst, size);
@@ -758,8 +834,16 @@ int main(int argc, char** argv)
 
     // The controller beside the classic window, after all of it.
     for (const int size : kSizes) {
-        if (size >= kLarge)
+        if (size >= kLarge) {
+            add("controller reload/ours", controllerReloadOurs, size, size);
+            add("controller pass join/ours", passJoinOurs<Front::Controller, 1>, size, size);
+            add("controller pass join1000/ours", passJoinOurs<Front::Controller, 1000>, size,
+                size);
+            add("controller pass leave/ours", passLeaveOurs<Front::Controller, 1>, size, size);
+            add("controller pass leave1000/ours", passLeaveOurs<Front::Controller, 1000>, size,
+                size);
             continue;
+        }
         add("controller reload/ours", controllerReloadOurs, size, size);
         add("controller change/ours", controllerChangeOurs, size, size);
         add("controller join/ours", controllerJoinOurs, size, size);
@@ -817,6 +901,26 @@ int main(int argc, char** argv)
                     kSizes[0]);
         std::printf("controller: a burst of %d joins at %d: %.2f frames of 60 Hz (aim: one)\n",
                     kBurst, mid, ours("controller burst", mid) / 1000 / kFrameMs);
+        std::printf("\none join at %d, in frames of 60 Hz (aim: within one) and as a share of "
+                    "the front's full reload:\n",
+                    mid);
+        std::printf("  classic     %5.2f frames, %.3fx\n", ours("join", mid) / 1000 / kFrameMs,
+                    ratio(ours("join", mid), ours("reload", mid)));
+        std::printf("  controller  %5.2f frames, %.3fx\n",
+                    ours("controller join", mid) / 1000 / kFrameMs,
+                    ratio(ours("controller join", mid), ours("controller reload", mid)));
+        std::printf("user-list passes at %d, in frames of 60 Hz (aim: each within 15), and as a "
+                    "share of the front's full reload:\n",
+                    kLarge);
+        for (const char* front : {"", "controller "}) {
+            const double reload = ours((std::string(front) + "reload").c_str(), kLarge);
+            for (const char* pass : {"pass join", "pass join1000", "pass leave", "pass leave1000"}) {
+                const double t = ours((std::string(front) + pass).c_str(), kLarge);
+                std::printf("  %-12s%-16s %6.2f frames, %.3fx\n",
+                            *front ? "controller" : "classic", pass, t / 1000 / kFrameMs,
+                            ratio(t, reload));
+            }
+        }
         const double hundred = figures.time("newBurst100", kSizes[1], "ours");
         if (hundred > 0) {
             std::printf("a burst of %d joins costs %.1fx one of %d (aim: linear, about 10x)\n",

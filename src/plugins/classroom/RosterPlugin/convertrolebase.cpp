@@ -57,13 +57,10 @@ Roster::Device firstDevice(const Model& model, quint64 uid, bool teacherLike,
     return deviceOfClientType(model.getClientType(uid));
 }
 
-} // namespace
-
-Roster::Person memberLiveState(qulonglong uid)
+Roster::Person liveState(Model* model, quint64 uid, bool teacherLike)
 {
     Roster::Person person;
     person.uid = uid;
-    const QPointer<Model> model = Model::getInstance();
     if (!model)
         return person;
     const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
@@ -86,7 +83,6 @@ Roster::Person memberLiveState(qulonglong uid)
             person.camera = Roster::CameraOn;
     }
 
-    const bool teacherLike = model->isTeacherLike(uid);
     const std::vector<quint8> clientIds
         = teacherLike ? model->getAllClientID(uid) : std::vector<quint8>();
     person.device = firstDevice(*model, uid, teacherLike, clientIds);
@@ -98,10 +94,25 @@ Roster::Person memberLiveState(qulonglong uid)
     person.handsUp = CommandHandsup(uid).handsIsUp();
     if (settings)
         person.canChat = !settings->isSilent(uid);
-    person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
     if (const QPointer<StageData> stages = StageData::getInstance())
         person.stageCount = stages->getStageCount(uid);
     return person;
+}
+
+} // namespace
+
+Roster::Person memberLiveState(qulonglong uid)
+{
+    const QPointer<Model> model = Model::getInstance();
+    Roster::Person person = liveState(model, uid, model && model->isTeacherLike(uid));
+    if (model)
+        person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
+    return person;
+}
+
+Roster::Person memberLiveState(const RosterMembership::Member& member)
+{
+    return liveState(Model::getInstance(), member.uid, member.teacher || member.assistant);
 }
 
 Roster::Person convertRoleBase(qulonglong uid)
@@ -116,7 +127,7 @@ Roster::Person convertRoleBase(qulonglong uid)
 Roster::Person convertRoleBase(const RosterMembership& membership,
                                const RosterMembership::Member& member)
 {
-    Roster::Person person = memberLiveState(member.uid);
+    Roster::Person person = memberLiveState(member);
     const Roster::Standing standing = membership.classicStanding(member);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;

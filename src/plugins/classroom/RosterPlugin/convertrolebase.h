@@ -15,6 +15,9 @@ class Model;
 // management rule. A client object that is gone leaves its fields at their
 // defaults.
 Roster::Person memberLiveState(qulonglong uid);
+// The same for a member whose role and group were asked already; his
+// standing is left to the caller.
+Roster::Person memberLiveState(const RosterMembership::Member& member);
 
 // Builds the classic roster's record of one member from the client's answers.
 Roster::Person convertRoleBase(qulonglong uid);

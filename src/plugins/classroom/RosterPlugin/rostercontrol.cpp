@@ -313,7 +313,7 @@ Roster::Person RosterControl::build(const RosterMembership& membership,
                                     const RosterMembership::Member& member, Avatar avatar) const
 {
     const quint64 uid = member.uid;
-    Roster::Person person = memberLiveState(uid);
+    Roster::Person person = memberLiveState(member);
     if (avatar == Avatar::Render) {
         const qreal ratio = m_view ? m_view->devicePixelRatioF() : qGuiApp->devicePixelRatio();
         person.avatar = MemberAvatar::render(uid, kAvatarSize, ratio);
@@ -327,9 +327,11 @@ Roster::Person RosterControl::build(const RosterMembership& membership,
     const Roster::Standing standing = membership.controllerStanding(member);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;
-    if (const QPointer<Model> model = Model::getInstance()) {
-        if (const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings())
-            person.muted = settings->isMuted(uid);
+    // An enabled microphone's state already says whether he is muted.
+    if (person.microphone != Roster::MicrophoneDisabled) {
+        person.muted = person.microphone == Roster::MicrophoneOff;
+    } else if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+        person.muted = settings->isMuted(uid);
     }
     person.latinName = m_latinNames.of(person.name);
     return person;
@@ -358,8 +360,7 @@ void RosterControl::loadAllPersons()
     QVector<Roster::Person> students;
     students.reserve(int(all.size()));
     // The window was just emptied: it shows no picture to keep.
-    for (const quint64 uid : all) {
-        const RosterMembership::Member member = membership.member(uid);
+    for (const RosterMembership::Member& member : membership.members(all)) {
         switch (membership.listOf(member)) {
         case RosterMembership::List::Teacher:
             teachers.prepend(build(membership, member, Avatar::None));
@@ -431,10 +432,13 @@ void RosterControl::applyUserList()
     }
     enum List { Teachers, Students };
     const RosterMembership membership(*model);
+    const std::set<quint64> listed = model->getAllPersons();
+    // Each member's role and group asked once, for the placing and the build.
+    const std::vector<RosterMembership::Member> members = membership.members(listed);
     const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
-        model->getAllPersons(),
+        listed,
         [&](quint64 uid) {
-            switch (windowListOf(membership.listOf(uid))) {
+            switch (windowListOf(membership.listOf(*RosterMembership::find(members, uid)))) {
             case WindowListOf::Teachers:
                 return int(Teachers);
             case WindowListOf::Students:
@@ -449,7 +453,7 @@ void RosterControl::applyUserList()
     // changed without a signal of its own shows now. The window keeps the
     // pictures of records that stay as they were, and renders the others.
     const auto build = [&](quint64 uid) {
-        return this->build(membership, membership.member(uid), Avatar::None);
+        return this->build(membership, *RosterMembership::find(members, uid), Avatar::None);
     };
     WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers,
                         &RosterWidgetNew::replaceTeachers);

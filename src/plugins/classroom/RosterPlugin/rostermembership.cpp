@@ -3,6 +3,8 @@
 #include "commandgroup.h"
 #include "model.h"
 
+#include <algorithm>
+
 RosterMembership::RosterMembership(Model& model)
     : m_model(&model)
     , m_viewer(RosterViewer::of(model))
@@ -33,6 +35,24 @@ RosterMembership::Member RosterMembership::member(quint64 uid) const
     m.leader = m_model->isGroupLeader(uid);
     m.group = m_model->getGroupId(uid);
     return m;
+}
+
+std::vector<RosterMembership::Member> RosterMembership::members(const std::set<quint64>& uids) const
+{
+    std::vector<Member> all;
+    all.reserve(uids.size());
+    for (const quint64 uid : uids)
+        all.push_back(member(uid));
+    return all;
+}
+
+const RosterMembership::Member* RosterMembership::find(const std::vector<Member>& members,
+                                                       quint64 uid)
+{
+    const auto found = std::lower_bound(
+        members.cbegin(), members.cend(), uid,
+        [](const Member& m, quint64 wanted) { return m.uid < wanted; });
+    return found != members.cend() && found->uid == uid ? &*found : nullptr;
 }
 
 RosterMembership::List RosterMembership::listOf(const Member& member) const

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QtGlobal>
 
+#include <set>
+#include <vector>
+
 class Model;
 
 // Where a member is shown and how the local user stands towards him, the
@@ -37,6 +40,10 @@ public:
     RosterMembership(const RosterViewer& viewer, bool masterClassroom);
 
     Member member(quint64 uid) const;
+    // The answers for many members, asked once each, ascending by uid.
+    std::vector<Member> members(const std::set<quint64>& uids) const;
+    // The one of uid in such a list; null when it holds none.
+    static const Member* find(const std::vector<Member>& members, quint64 uid);
 
     List listOf(const Member& member) const;
     // Whether his group's students are listed: the local one's, or every

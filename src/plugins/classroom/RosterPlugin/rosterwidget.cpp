@@ -510,8 +510,7 @@ void RosterWidget::loadAllPersons()
     Person teacher;
     QVector<Person> assistants;
     QVector<Person> students;
-    for (const quint64 uid : model->getAllPersons()) {
-        const RosterMembership::Member member = membership.member(uid);
+    for (const RosterMembership::Member& member : membership.members(model->getAllPersons())) {
         switch (membership.listOf(member)) {
         case Destination::Teacher:
             // a later teacher replaces an earlier one
@@ -545,12 +544,15 @@ void RosterWidget::applyUserList()
 
     enum Table { CoTeachers, Students };
     const RosterMembership membership(*model);
+    const std::set<quint64> listed = model->getAllPersons();
+    // Each member's role and group asked once, for the placing and the build.
+    const std::vector<RosterMembership::Member> members = membership.members(listed);
     quint64 teacher = 0;
     bool hasTeacher = false;
     const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
-        model->getAllPersons(),
+        listed,
         [&](quint64 uid) {
-            switch (membership.listOf(uid)) {
+            switch (membership.listOf(*RosterMembership::find(members, uid))) {
             case Destination::Teacher:
                 teacher = uid; // a later teacher replaces an earlier one
                 hasTeacher = true;
@@ -571,8 +573,8 @@ void RosterWidget::applyUserList()
     }
     // Everyone listed is built as a full load builds him: what changed
     // without a signal of its own shows now.
-    const auto build = [&membership](quint64 uid) {
-        return convertRoleBase(membership, membership.member(uid));
+    const auto build = [&](quint64 uid) {
+        return convertRoleBase(membership, *RosterMembership::find(members, uid));
     };
     RosterListDiff::apply(*m_assTeaModel, changes[CoTeachers], build);
     RosterListDiff::apply(*m_studentModel, changes[Students], build);
