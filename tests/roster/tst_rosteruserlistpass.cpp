@@ -41,6 +41,8 @@ using Cell = std::pair<quint64, int>; // uid, column
 std::map<Cell, QString> cellsOf(const QAbstractItemModel& model)
 {
     std::map<Cell, QString> cells;
+    // The counter a tab or a filter shows.
+    cells[{0, -2}] = model.headerData(0, Qt::Horizontal, HeaderCounterRole).toString();
     for (int row = 0; row < model.rowCount(); ++row) {
         const Person p = qvariant_cast<Person>(model.index(row, 0).data(PersonRole));
         cells[{p.uid, -1}] = describeState(p);
@@ -99,7 +101,9 @@ public:
         QStringList missed;
         for (const auto& cell : after) {
             const auto was = before.find(cell.first);
-            if ((was == before.end() || was->second != cell.second) && !m_told.count(cell.first))
+            const bool header = cell.first.second == -2;
+            if ((was == before.end() || was->second != cell.second) && !header
+                && !m_told.count(cell.first))
                 missed << QStringLiteral("%1/%2").arg(cell.first.first).arg(cell.first.second);
         }
         return missed;
@@ -274,7 +278,10 @@ void tst_RosterUserListPass::controllerSameAsFullLoad()
             return QVector<QAbstractItemModel*> {m_controller.window().teacherModel(),
                                                  m_controller.window().studentModel()};
         },
-        [] { return QString(); });
+        [this] {
+            return QString::number(m_controller.window().studentModel()->onlineCount()) + '/'
+                + QString::number(m_controller.window().teacherModel()->onlineCount());
+        });
 }
 
 QTEST_MAIN(tst_RosterUserListPass)

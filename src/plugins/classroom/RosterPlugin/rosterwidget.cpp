@@ -728,7 +728,14 @@ void RosterWidget::onAward(const MoleHeader& /*header*/, const AwardUserMap& awa
         if (entry.first != 0) // the class total
             awarded.insert(awarded.end(), entry.first);
     }
-    updateMany(awarded, PersonAwardCount, [](quint64 uid) { return convertRoleBase(uid); });
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return;
+    // The local user's side asked once for all of them.
+    const RosterMembership membership(*model);
+    updateMany(awarded, PersonAwardCount, [&membership](quint64 uid) {
+        return convertRoleBase(membership, membership.member(uid));
+    });
 }
 
 template<class Build>
