@@ -233,9 +233,8 @@ void burstBaseline(benchmark::State& state)
 
 // Chat banned for the whole class and lifted again, by turns, until the
 // tables are repainted.
-void silenceOurs(benchmark::State& state)
+void silenceClass(benchmark::State& state)
 {
-    roster(int(state.range(0)));
     const std::set<quint64> all = Model::getInstance()->getAllPersons();
     bool silenced = false;
     for (auto _ : state) {
@@ -246,6 +245,64 @@ void silenceOurs(benchmark::State& state)
         state.ResumeTiming();
         ClientSim::emitSilenceAllStateChanged(silenced, 1, true, ClientSim::Immediate);
         QCoreApplication::processEvents();
+    }
+}
+
+// Every so many students of the class, spread over it: they leave and come
+// back in one turn each.
+constexpr int kMass = 1000;
+
+std::vector<quint64> spreadStudents(int count)
+{
+    std::vector<quint64> uids;
+    const int step = qMax(1, count / kMass);
+    for (int i = 0; i < kMass && i * step < count; ++i)
+        uids.push_back(quint64(2 * (i * step + 1)));
+    return uids;
+}
+
+std::vector<MemberSpec> specsOf(const std::vector<quint64>& uids)
+{
+    std::vector<MemberSpec> specs;
+    for (const quint64 uid : uids)
+        specs.push_back(ClientSim::member(uid));
+    return specs;
+}
+
+void comeBack(const std::vector<MemberSpec>& specs)
+{
+    for (const MemberSpec& spec : specs)
+        ClientSim::addMember(spec);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    endTurn();
+    QCoreApplication::processEvents();
+}
+
+// Those members leave the class in one turn, until the tables are repainted;
+// they come back untimed.
+void leaveMany(benchmark::State& state, int count)
+{
+    const std::vector<quint64> leaving = spreadStudents(count);
+    const std::vector<MemberSpec> specs = specsOf(leaving);
+    for (auto _ : state) {
+        leave(leaving);
+        state.PauseTiming();
+        comeBack(specs);
+        state.ResumeTiming();
+    }
+}
+
+// The same members come back in one turn, until the tables are repainted;
+// they leave again untimed.
+void comeBackMany(benchmark::State& state, int count)
+{
+    const std::vector<quint64> coming = spreadStudents(count);
+    const std::vector<MemberSpec> specs = specsOf(coming);
+    for (auto _ : state) {
+        state.PauseTiming();
+        leave(coming);
+        state.ResumeTiming();
+        comeBack(specs);
     }
 }
 
@@ -696,13 +753,11 @@ void controllerBurstOurs(benchmark::State& state)
     }
 }
 
-// ---- User-list passes at scale, both fronts ----------------------------------
-
-// The front a pass case measures: the classic window or the controller, over
-// the same class.
+// The whole-class cases on either front's window over the class.
 enum class Front { Classic, Controller };
 
-void showFront(Front front, int count)
+template<Front front>
+void show(int count)
 {
     if (front == Front::Classic)
         roster(count);
@@ -710,59 +765,61 @@ void showFront(Front front, int count)
         controller(count);
 }
 
-// `burst` members spread over a class of `count`: the joining between
-// members, the leaving members themselves.
-std::vector<quint64> spread(int count, int burst, bool joining)
-{
-    std::vector<quint64> uids;
-    const int step = std::max(1, count / burst);
-    for (int i = 0; i < burst; ++i)
-        uids.push_back(quint64(2 * (1 + i * step)) + (joining ? 1 : 0));
-    return uids;
-}
-
-// Members joining all over the class, announced within one turn, until the
-// lists show them and are painted; they leave again untimed.
-template<Front F, int Burst>
+// One student joins in the middle of the class, until the lists show him and
+// are painted; he leaves again untimed.
+template<Front F>
 void passJoinOurs(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    showFront(F, count);
-    const std::vector<quint64> uids = spread(count, Burst, true);
+    show<F>(count);
+    const std::vector<quint64> one {newcomer(count / 2, 0)};
     for (auto _ : state) {
-        for (const quint64 uid : uids)
-            ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("Newcomer %1").arg(uid)));
-        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        join(one);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        leave(uids);
+        leave(one);
         state.ResumeTiming();
     }
 }
 
-// Members all over the class leaving within one turn, until the lists are
-// painted without them; they come back untimed.
-template<Front F, int Burst>
+// One student in the middle of the class leaves, until the lists are painted
+// without him; he comes back untimed.
+template<Front F>
 void passLeaveOurs(benchmark::State& state)
 {
     const int count = int(state.range(0));
-    showFront(F, count);
-    const std::vector<quint64> uids = spread(count, Burst, false);
-    std::vector<MemberSpec> members;
-    for (const quint64 uid : uids)
-        members.push_back(ClientSim::member(uid));
+    show<F>(count);
+    const std::vector<quint64> one {quint64(count)};
+    const std::vector<MemberSpec> specs = specsOf(one);
     for (auto _ : state) {
-        for (const quint64 uid : uids)
-            ClientSim::removeMember(uid);
-        ClientSim::emitUserlistChanged(ClientSim::Immediate);
-        QCoreApplication::processEvents();
+        leave(one);
         state.PauseTiming();
-        for (const MemberSpec& member : members)
-            ClientSim::addMember(member);
-        ClientSim::emitUserlistChanged(ClientSim::Immediate);
-        QCoreApplication::processEvents();
+        comeBack(specs);
         state.ResumeTiming();
     }
+}
+
+// The whole class banned from chat and let chat again, by turns; students
+// spread over the class leave in one turn, or come back.
+template<Front front>
+void silenceOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    silenceClass(state);
+}
+
+template<Front front>
+void leaversOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    leaveMany(state, int(state.range(0)));
+}
+
+template<Front front>
+void returnersOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    comeBackMany(state, int(state.range(0)));
 }
 
 // At 100,000 members a few rounds, three times, say enough and keep the
@@ -797,7 +854,11 @@ int main(int argc, char** argv)
         if (size < kLarge)
             add("reload/baseline", reloadBaseline, size, size);
         add("join/ours", joinOurs, size, size);
-        add("silence/ours", silenceOurs, size, size);
+        add("silence/ours", silenceOurs<Front::Classic>, size, size);
+        if (size >= kSizes[1]) {
+            add("leavers/ours", leaversOurs<Front::Classic>, size, size);
+            add("returners/ours", returnersOurs<Front::Classic>, size, size);
+        }
         add("keystroke/ours", keystrokeOurs, size, size);
         add("sort/ours", sortOurs, size, size);
         if (size < kLarge) {
@@ -805,10 +866,8 @@ int main(int argc, char** argv)
             add("change/baseline", changeBaseline, size, size);
         }
         if (size >= kLarge) {
-            add("pass join/ours", passJoinOurs<Front::Classic, 1>, size, size);
-            add("pass join1000/ours", passJoinOurs<Front::Classic, 1000>, size, size);
-            add("pass leave/ours", passLeaveOurs<Front::Classic, 1>, size, size);
-            add("pass leave1000/ours", passLeaveOurs<Front::Classic, 1000>, size, size);
+            add("pass join/ours", passJoinOurs<Front::Classic>, size, size);
+            add("pass leave/ours", passLeaveOurs<Front::Classic>, size, size);
         }
         if (size == kBurstClass) {
             for (const int burst : kBursts) {
@@ -834,20 +893,21 @@ int main(int argc, char** argv)
 
     // The controller beside the classic window, after all of it.
     for (const int size : kSizes) {
-        if (size >= kLarge) {
+        if (size < kLarge) {
             add("controller reload/ours", controllerReloadOurs, size, size);
-            add("controller pass join/ours", passJoinOurs<Front::Controller, 1>, size, size);
-            add("controller pass join1000/ours", passJoinOurs<Front::Controller, 1000>, size,
-                size);
-            add("controller pass leave/ours", passLeaveOurs<Front::Controller, 1>, size, size);
-            add("controller pass leave1000/ours", passLeaveOurs<Front::Controller, 1000>, size,
-                size);
-            continue;
+            add("controller change/ours", controllerChangeOurs, size, size);
+            add("controller join/ours", controllerJoinOurs, size, size);
+            add("controller burst/ours", controllerBurstOurs, size, size);
+        } else {
+            add("controller reload/ours", controllerReloadOurs, size, size);
+            add("controller pass join/ours", passJoinOurs<Front::Controller>, size, size);
+            add("controller pass leave/ours", passLeaveOurs<Front::Controller>, size, size);
         }
-        add("controller reload/ours", controllerReloadOurs, size, size);
-        add("controller change/ours", controllerChangeOurs, size, size);
-        add("controller join/ours", controllerJoinOurs, size, size);
-        add("controller burst/ours", controllerBurstOurs, size, size);
+        if (size >= kSizes[1]) {
+            add("controller silence/ours", silenceOurs<Front::Controller>, size, size);
+            add("controller leavers/ours", leaversOurs<Front::Controller>, size, size);
+            add("controller returners/ours", returnersOurs<Front::Controller>, size, size);
+        }
     }
 
     benchmark::Initialize(&argc, argv);
@@ -901,6 +961,16 @@ int main(int argc, char** argv)
                     kSizes[0]);
         std::printf("controller: a burst of %d joins at %d: %.2f frames of 60 Hz (aim: one)\n",
                     kBurst, mid, ours("controller burst", mid) / 1000 / kFrameMs);
+        std::printf("\nat %d students, in frames of 60 Hz (aims: the whole class banned from "
+                    "chat within 6, %d leavers within 15):\n",
+                    kLarge, kMass);
+        for (const char* front : {"", "controller "}) {
+            for (const char* operation : {"silence", "leavers", "returners"}) {
+                const std::string name = std::string(front) + operation;
+                std::printf("  %-26s %6.2f\n", name.c_str(),
+                            ours(name.c_str(), kLarge) / 1000 / kFrameMs);
+            }
+        }
         std::printf("\none join at %d, in frames of 60 Hz (aim: within one) and as a share of "
                     "the front's full reload:\n",
                     mid);
@@ -909,12 +979,12 @@ int main(int argc, char** argv)
         std::printf("  controller  %5.2f frames, %.3fx\n",
                     ours("controller join", mid) / 1000 / kFrameMs,
                     ratio(ours("controller join", mid), ours("controller reload", mid)));
-        std::printf("user-list passes at %d, in frames of 60 Hz (aim: each within 15), and as a "
-                    "share of the front's full reload:\n",
-                    kLarge);
+        std::printf("user-list passes at %d of 1 or %d joiners or leavers, in frames of 60 Hz "
+                    "(aim: each within 15), and as a share of the front's full reload:\n",
+                    kLarge, kMass);
         for (const char* front : {"", "controller "}) {
             const double reload = ours((std::string(front) + "reload").c_str(), kLarge);
-            for (const char* pass : {"pass join", "pass join1000", "pass leave", "pass leave1000"}) {
+            for (const char* pass : {"pass join", "returners", "pass leave", "leavers"}) {
                 const double t = ours((std::string(front) + pass).c_str(), kLarge);
                 std::printf("  %-12s%-16s %6.2f frames, %.3fx\n",
                             *front ? "controller" : "classic", pass, t / 1000 / kFrameMs,
@@ -934,6 +1004,12 @@ int main(int argc, char** argv)
     reporter.baselineFrom("controller change", "change");
     reporter.baselineFrom("controller join", "controller reload");
     reporter.baselineFrom("controller burst", "newBurst");
+    // Against the classic window's same change, and both fronts' mass leave
+    // against the classic full reload of the class.
+    reporter.baselineFrom("controller silence", "silence");
+    for (const char* operation :
+         {"leavers", "returners", "controller leavers", "controller returners"})
+        reporter.baselineFrom(operation, "reload");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     shownController().reset();
     shownRoster().reset();

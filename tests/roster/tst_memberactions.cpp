@@ -1,11 +1,73 @@
 #include "memberactions.h"
 
+#include "rostercontrolfixture.h"
+#include "rosterwindowfixture.h"
+#include "zeqmessagebox.h"
+
+#include <QApplication>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
+
+namespace {
+
+enum class Front { Classic, Controller };
+enum class Kind { Question, Kickout };
+
+const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
+
+// Answers every modal question or dialog as a person would, one at a time,
+// and remembers each it met. While the first one is open it makes the
+// further request once, and leaves it a few event-loop turns to show its
+// effect before answering.
+class ModalAnswerer final : public QObject
+{
+public:
+    explicit ModalAnswerer(std::function<void()> furtherRequest)
+        : m_furtherRequest(std::move(furtherRequest))
+    {
+        connect(&m_poll, &QTimer::timeout, this, &ModalAnswerer::poll);
+        m_poll.start(10);
+    }
+
+    int met() const { return m_met.size(); }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (!m_met.contains(modal))
+            m_met << modal;
+        if (m_furtherRequest) {
+            const std::function<void()> request = std::move(m_furtherRequest);
+            m_furtherRequest = nullptr;
+            request();
+            return;
+        }
+        if (++m_waited < 3)
+            return;
+        m_waited = 0;
+        if (auto* box = qobject_cast<ZeqMessageBox*>(modal))
+            box->done(ZeqMessageBox::Yes);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->accept();
+    }
+
+    QTimer m_poll;
+    std::function<void()> m_furtherRequest;
+    QList<QPointer<QWidget>> m_met;
+    int m_waited = 0;
+};
+
+} // namespace
 
 Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(AwardClickGuard::TimeQuoting)
+Q_DECLARE_METATYPE(Front)
+Q_DECLARE_METATYPE(Kind)
 
 class tst_MemberActions : public QObject
 {
@@ -17,7 +79,47 @@ private slots:
     void awardGuard();
     void awardGuardLogsTheTimes_data();
     void awardGuardLogsTheTimes();
+    void oneDialogAtATime_data();
+    void oneDialogAtATime();
+    void cleanup();
+
+private:
+    void build(Front front);
+    void request(Front front, Kind kind, quint64 uid);
+
+    RosterWindowFixture m_classic;
+    RosterControlFixture m_controller;
 };
+
+void tst_MemberActions::build(Front front)
+{
+    ClientSim::reset();
+    RosterWindowFixture::addStaffAndStudents();
+    ClientSim::setEndTime(quint32(QDateTime::currentSecsSinceEpoch() + 3600));
+    if (front == Front::Classic)
+        m_classic.build(true);
+    else
+        m_controller.build();
+    ClientSim::flush();
+    ClientSim::clearCommands();
+}
+
+void tst_MemberActions::request(Front front, Kind kind, quint64 uid)
+{
+    if (front == Front::Classic) {
+        RosterTableView* students = m_classic.students();
+        if (kind == Kind::Question)
+            emit students->startPrivateChat(uid);
+        else
+            emit students->kickout(uid);
+    } else {
+        RosterWidgetNew* view = m_controller.view();
+        if (kind == Kind::Question)
+            emit view->startPrivateChat(uid);
+        else
+            emit view->kickout(uid);
+    }
+}
 
 void tst_MemberActions::upStageRule_data()
 {
@@ -119,6 +221,63 @@ void tst_MemberActions::awardGuardLogsTheTimes()
     guard.sent(7, first);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
     QVERIFY(guard.refuses(7, first.addMSecs(100)));
+}
+
+void tst_MemberActions::oneDialogAtATime_data()
+{
+    QTest::addColumn<Front>("front");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("command");
+
+    const QString chat = QStringLiteral("CommandUserSettings::privateChat");
+    const QString kickout = QStringLiteral("CommandUserSettings::kickoutUser");
+    QTest::newRow("classic window: first private-chat question") << Front::Classic
+                                                                 << Kind::Question << chat;
+    QTest::newRow("classic window: kick-out dialog") << Front::Classic << Kind::Kickout
+                                                     << kickout;
+    QTest::newRow("controller: first private-chat question") << Front::Controller
+                                                             << Kind::Question << chat;
+    QTest::newRow("controller: kick-out dialog") << Front::Controller << Kind::Kickout
+                                                 << kickout;
+}
+
+// Two requests in one event-loop turn, and a third while the first dialog is
+// open, bring one dialog and one command; once it has closed, the next
+// request asks again.
+void tst_MemberActions::oneDialogAtATime()
+{
+    QFETCH(Front, front);
+    QFETCH(Kind, kind);
+    QFETCH(QString, command);
+
+    build(front);
+    {
+        ModalAnswerer person([&] { request(front, kind, RosterWindowFixture::kCyd); });
+        request(front, kind, RosterWindowFixture::kAnn);
+        request(front, kind, RosterWindowFixture::kBob);
+        QTRY_COMPARE(ClientSim::count(command), 1);
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(person.met(), 1);
+        QCOMPARE(ClientSim::last(command).arguments.value(0),
+                 QVariant(qulonglong(RosterWindowFixture::kAnn)));
+    }
+
+    // The turn is given back once the dialog has closed.
+    if (kind == Kind::Question)
+        ClientSim::setUserSetting(s_firstTipKey, false);
+    ModalAnswerer person(nullptr);
+    request(front, kind, RosterWindowFixture::kBob);
+    QTRY_COMPARE(ClientSim::count(command), 2);
+    QCOMPARE(person.met(), 1);
+    QCOMPARE(ClientSim::last(command).arguments.value(0),
+             QVariant(qulonglong(RosterWindowFixture::kBob)));
+}
+
+void tst_MemberActions::cleanup()
+{
+    m_classic.destroy();
+    m_controller.destroy();
 }
 
 QTEST_MAIN(tst_MemberActions)

@@ -361,6 +361,10 @@ void tst_RosterTeacherWidgetButtons::replaceOnStage_data()
     QTest::newRow("no more come up than the limit")
         << 2 << Seats {{10, true, 100}, {11, true, 200}, {12, false}, {13, false}, {14, false}}
         << QStringList {"10-", "12+", "11-", "13+"};
+    QTest::newRow("a stage above its limit still takes no more than the limit")
+        << 2 << Seats {{10, true, 100}, {11, true, 200}, {12, true, 300},
+                       {13, false},     {14, false},     {15, false}}
+        << QStringList {"10-", "13+", "11-", "14+"};
     QTest::newRow("a limit of 0 brings nobody up")
         << 0 << Seats {{12, false}, {13, false}} << QStringList {};
     QTest::newRow("a limit of 0 swaps nobody either")
@@ -398,6 +402,9 @@ void tst_RosterTeacherWidgetButtons::replaceOnStage()
     }
     m_fixture.build();
     ClientSim::clearCommands();
+    int onStageBefore = 0;
+    for (const Seat& seat : seats)
+        onStageBefore += seat.onStage ? 1 : 0;
 
     m_fixture.button(QStringLiteral("btnReplaceAll"))->click();
     QStringList sent;
@@ -411,12 +418,13 @@ void tst_RosterTeacherWidgetButtons::replaceOnStage()
     }
     QCOMPARE(sent, moves);
 
-    // The engine takes every move: the stage never holds more than the limit.
+    // The engine takes every move: the stage never holds more than the limit,
+    // or than it held before where it held more already.
     ClientSim::flush();
     int onStage = 0;
     for (const Seat& seat : seats)
         onStage += ClientSim::member(seat.uid).onStage ? 1 : 0;
-    QVERIFY(onStage <= qMax(limit, 0) || moves.isEmpty());
+    QVERIFY(onStage <= qMax(qMax(limit, 0), onStageBefore) || moves.isEmpty());
 }
 
 QTEST_MAIN(tst_RosterTeacherWidgetButtons)

@@ -78,6 +78,7 @@ private slots:
     void wholeClassChanges();
     void settledReload();
     void accessDisconnectedEmptiesTables();
+    void accessDisconnectedCancelsPendingUserList();
     void pageToggle_data();
     void pageToggle();
     void missingClientObjects_data();
@@ -880,6 +881,34 @@ void tst_RosterWidget::accessDisconnectedEmptiesTables()
     ClientSim::flush();
     QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd}));
     QCOMPARE(rowUids(*coTeacherModel()), Uids({kAssistant}));
+}
+
+// A user-list pass still waiting when the connection drops must not refill
+// the tables the drop has just emptied: the reconnection's full load is
+// what brings the class back.
+void tst_RosterWidget::accessDisconnectedCancelsPendingUserList()
+{
+    makeWindow();
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")));
+    // The drop is queued to the GUI thread first; the list change comes in the
+    // same turn, and its pass waits behind it.
+    QEventLoop loop;
+    connect(studentModel(), &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &loop, [] {
+        ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread);
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCOMPARE(coTeacherModel()->rowCount(), 0);
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
+
+    ClientSim::reconnect();
+    ClientSim::flush();
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd, 20}));
 }
 
 void tst_RosterWidget::pageToggle_data()

@@ -11,9 +11,11 @@
 
 #include "balloontipinroom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QtTest>
 
@@ -441,6 +443,8 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
 
     setUp();
     makeWindow();
+    // Away from the screen's edges, where the tip would be pushed back on.
+    QCursor::setPos(QGuiApplication::primaryScreen()->availableGeometry().center());
     QVERIFY(!actionable(students(), kAnn, kPrivateChat));
     clickStudent(kAnn, kPrivateChat);
     clickStudent(kBob, kPrivateChat);
@@ -463,6 +467,8 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
         QCOMPARE(placed.topLeft(),
                  QCursor::pos() - QPoint(placed.width() / 2, placed.height() / 2));
     }
+    // Whether the window sits at the top of the screen or not.
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.at(1).geometry));
     QCOMPARE(sentCommands(), QStringList());
     QCOMPARE(trackedButtons(), QStringList());
 
@@ -728,6 +734,8 @@ void tst_RosterWidgetCommands::groupMoveActsAtOnce()
     ClientSim::addMember(MemberSpec::assistant(kAbe, QStringLiteral("Abe")));
     makeWindow();
     QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAbe, kAssistant}));
+    QCOMPARE(m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text(),
+             QStringLiteral("Co-teachers (2/2)"));
 
     ClientSim::setGroup(kAnn, 1);
     ClientSim::setGroup(kAbe, 1);
@@ -744,6 +752,8 @@ void tst_RosterWidgetCommands::groupMoveActsAtOnce()
     QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAssistant, kAbe}));
     QCOMPARE(coTeachers()->model()->headerData(0, Qt::Horizontal, HeaderCounterRole).toString(),
              QStringLiteral("1/2"));
+    QCOMPARE(m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text(),
+             QStringLiteral("Co-teachers (1/2)"));
 }
 
 void tst_RosterWidgetCommands::privateChatEnableRule_data()

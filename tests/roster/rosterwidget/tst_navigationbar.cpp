@@ -65,6 +65,9 @@ private slots:
     void movesWithoutAButtonChangeNothing();
     void release_data();
     void release();
+    void releaseWithoutAPressChangesNothing();
+    void eachCellsBottomRowIsItsOwn_data();
+    void eachCellsBottomRowIsItsOwn();
     void bubbleSitsLeftOfTheBarLevelWithTheCell_data();
     void bubbleSitsLeftOfTheBarLevelWithTheCell();
     void setCurrentEmitsNothing();
@@ -241,6 +244,50 @@ void tst_NavigationBar::release()
     QCOMPARE(bar.takeSelected(), selected);
     QCOMPARE(bar.bar.current(), current);
     QVERIFY(bar.bubble()->isHidden());
+}
+
+void tst_NavigationBar::releaseWithoutAPressChangesNothing()
+{
+    // A button pressed elsewhere and let go over the bar picks nothing.
+    Bar bar;
+    bar.release(65);
+    QVERIFY(bar.takeSelected().isEmpty());
+    QCOMPARE(bar.bar.current(), QStringLiteral("teacher"));
+    QVERIFY(bar.bubble()->isHidden());
+}
+
+void tst_NavigationBar::eachCellsBottomRowIsItsOwn_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 0.75") << 0.75;
+    QTest::newRow("scale 1.5") << 1.5;
+}
+
+void tst_NavigationBar::eachCellsBottomRowIsItsOwn()
+{
+    QFETCH(double, scale);
+    Bar bar(scale);
+    QList<QPair<int, QString>> byTop;
+    const Cells cells = bar.bar.cells();
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        byTop << qMakePair(it.value().top(), it.key());
+    std::sort(byTop.begin(), byTop.end());
+
+    // Dragging down over each cell's last pixel row picks that cell.
+    bar.press(cells[byTop.first().second].bottom());
+    QCOMPARE(bar.bar.current(), QStringLiteral("teacher"));
+    QStringList expected;
+    for (int i = 1; i < byTop.size(); ++i) {
+        bar.drag(cells[byTop.at(i).second].bottom());
+        expected << byTop.at(i).second;
+    }
+    QCOMPARE(bar.takeSelected(), expected);
+    // Going up, each cell's last row again.
+    for (int i = byTop.size() - 2; i >= 0; --i) {
+        bar.drag(cells[byTop.at(i).second].bottom());
+        QCOMPARE(bar.takeSelected(), QStringList {byTop.at(i).second});
+    }
 }
 
 void tst_NavigationBar::bubbleSitsLeftOfTheBarLevelWithTheCell_data()

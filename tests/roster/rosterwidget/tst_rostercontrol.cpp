@@ -1,8 +1,10 @@
 #include "model.h"
+#include "modelreading.h"
 #include "molepayload.h"
 #include "navigationbar.h"
 #include "rostercontrolfixture.h"
 #include "simwidgets.h"
+#include "whenmodal.h"
 #include "zeqsettings.h"
 
 #include <QMetaMethod>
@@ -51,6 +53,7 @@ private slots:
     void aBurstOfJoinsIsOneInsertionPerRun();
     void userListAfterViewerChange();
     void groupMoveRestatesStandingAtOnce();
+    void groupMoveRefillsOpenPopup();
     void otherMembershipChanges_data();
     void otherMembershipChanges();
     void accessDisconnectedEmptiesLists();
@@ -310,6 +313,48 @@ void tst_RosterControl::groupMoveRestatesStandingAtOnce()
     QCOMPARE(shown(kBob).manageState, 2);
     // The settled reload then takes him out of the list.
     QTRY_VERIFY(!m_fixture.studentUids().contains(kAnn));
+}
+
+// A pop-up open on a student who leaves the local group no longer offers to
+// act on him, and a choice made on it before the change sends nothing.
+void tst_RosterControl::groupMoveRefillsOpenPopup()
+{
+    ClientSim::setKickoutEnabled(true);
+    RosterWidgetNew* view = makeView();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    RosterTableViewNew* table = m_fixture.window().students();
+    QAbstractItemModel* proxy = table->model();
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        if (recordAt(*proxy, row).uid == kAnn)
+            emit table->moreSetting(proxy->index(row, RosterModelNew::MoreColumn));
+    }
+    MoreSettingWidget* popup = m_fixture.window().popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->personId(), kAnn);
+    QPushButton* remove = nullptr;
+    for (QPushButton* button : popup->findChildren<QPushButton*>()) {
+        if (button->parentWidget() != popup)
+            remove = button;
+    }
+    QVERIFY(remove && remove->isVisibleTo(popup));
+
+    ClientSim::resetQueryCounts();
+    ClientSim::changeGroup(kAnn, 1);
+    ClientSim::flush();
+    QCOMPARE(reloads(), quint64(0)); // before the settled reload
+    QVERIFY(popup->isVisible());
+    QVERIFY(!remove->isVisibleTo(popup));
+
+    QObject polls;
+    whenModal<QDialog>(&polls, [](QDialog* dialog) { dialog->accept(); });
+    ClientSim::clearCommands();
+    emit popup->clickItem(kAnn, MoreSettingKickout);
+    emit popup->clickItem(kAnn, MoreSettingChat);
+    QTest::qWait(50);
+    ClientSim::flush();
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 0);
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::silence")), 0);
 }
 
 void tst_RosterControl::otherMembershipChanges_data()

@@ -72,22 +72,22 @@ void tst_RosterWidgetNew::sizes_data()
     QTest::addColumn<QSize>("pages");
     QTest::addColumn<QSize>("titleBar");
     QTest::addColumn<QSize>("scrollArea");
-    QTest::addColumn<QSize>("listContent");
+    QTest::addColumn<int>("listWidth");
     QTest::addColumn<int>("tableWidth");
     QTest::addColumn<QRect>("emptyResult");
 
     QTest::newRow("scale 1, teacher-like viewer")
         << 1.0 << true << QSize(960, 708) << QSize(912, 660) << QSize(884, 68) << QSize(884, 483)
-        << QSize(880, 85) << 836 << QRect(48, 316, 864, 77);
+        << 880 << 836 << QRect(48, 316, 864, 77);
     QTest::newRow("scale 1, another viewer: no bottom bar")
         << 1.0 << false << QSize(960, 708) << QSize(912, 660) << QSize(884, 68)
-        << QSize(884, 511) << QSize(880, 85) << 836 << QRect(48, 316, 864, 77);
+        << QSize(884, 511) << 880 << 836 << QRect(48, 316, 864, 77);
     QTest::newRow("scale 1.5, teacher-like viewer")
         << 1.5 << true << QSize(1440, 1062) << QSize(1368, 990) << QSize(1326, 102)
-        << QSize(1326, 724) << QSize(1322, 127) << 1254 << QRect(60, 474, 1320, 115);
+        << QSize(1326, 724) << 1322 << 1254 << QRect(60, 474, 1320, 115);
     QTest::newRow("scale 0.75, teacher-like viewer")
         << 0.75 << true << QSize(720, 531) << QSize(684, 495) << QSize(663, 51) << QSize(663, 362)
-        << QSize(659, 63) << 627 << QRect(42, 237, 636, 57);
+        << 659 << 627 << QRect(42, 237, 636, 57);
 }
 
 void tst_RosterWidgetNew::sizes()
@@ -101,7 +101,7 @@ void tst_RosterWidgetNew::sizes()
     QFETCH(QSize, pages);
     QFETCH(QSize, titleBar);
     QFETCH(QSize, scrollArea);
-    QFETCH(QSize, listContent);
+    QFETCH(int, listWidth);
     QFETCH(QRect, emptyResult);
     QCOMPARE(m_fixture.window()->size(), window);
     QCOMPARE(m_fixture.child<QWidget>("pageStack")->size(), pages);
@@ -110,7 +110,8 @@ void tst_RosterWidgetNew::sizes()
     QCOMPARE(m_fixture.child<QWidget>("titleBar")->size(), titleBar);
     QCOMPARE(m_fixture.header()->height(), int(20 * scale));
     QCOMPARE(m_fixture.scrollArea()->size(), scrollArea);
-    QCOMPARE(m_fixture.listContent()->size(), listContent);
+    // Empty tables: the list is as tall as what it stacks besides them.
+    QCOMPARE(m_fixture.listContent()->size(), QSize(listWidth, RosterWindowNewFixture::listExtra(scale)));
     QFETCH(int, tableWidth);
     QCOMPARE(m_fixture.students()->width(), tableWidth);
     QCOMPARE(m_fixture.teachers()->width(), tableWidth);

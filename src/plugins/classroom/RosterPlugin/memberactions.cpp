@@ -59,7 +59,7 @@ std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regi
     return regionA || (regionB && !sharing && videoInRegionB);
 }
 
-void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong uid, bool up)
+void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong uid, bool up)
 {
     const QPointer<Model> model = Model::getInstance();
     if (!model)
@@ -67,10 +67,13 @@ void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong u
     // A shared screen covers the stage: show the stage area first and let it
     // settle before the member moves.
     if (model->getScreenShareFlag() && sharing && !regionA) {
+        // Asked from a window that is gone: nobody waits for it.
+        if (!window)
+            return;
         if (CommandClassroomState* state = model->getCommandClassroomState())
             state->setStageAreaVisible(true);
         QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call setStageAreaVisible" << uid;
-        QTimer::singleShot(kStageAreaSettleMs, context, [uid, up] {
+        QTimer::singleShot(kStageAreaSettleMs, window, [uid, up] {
             QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call upstage" << uid;
             sendUpStage(uid, up);
         });
@@ -95,16 +98,23 @@ bool AwardClickGuard::refuses(quint64 uid, const QDateTime& now) const
     return true;
 }
 
-void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong uid)
+void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
+                                qulonglong uid)
 {
     if (hasShownPrivateChatFirstTip()) {
         sendPrivateChat(uid);
         return;
     }
+    // The flag is written only once the question closes: until then a
+    // second click would ask again, over the first question.
+    std::shared_ptr<void> taken = turn.take();
+    if (!taken)
+        return;
     // Asked once the click is over, as the kick-out dialog is.
     const QPointer<QWidget> window(parent);
-    QTimer::singleShot(0, context, [context, window, uid] {
-        // A second click may have waited behind the first question.
+    QTimer::singleShot(0, context, [context, window, uid, taken]() mutable {
+        const std::shared_ptr<void> held = std::move(taken);
+        // Another window may have asked meanwhile.
         if (hasShownPrivateChatFirstTip()) {
             sendPrivateChat(uid);
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modalturn.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QMap>
@@ -21,8 +23,8 @@ std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regi
 
 // Moves uid onto or off the stage. While a shared screen covers the stage the
 // stage area is shown first and the move follows once it has settled, unless
-// context is gone by then.
-void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong uid, bool up);
+// the window that asked for it is gone by then.
+void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong uid, bool up);
 
 // Refuses a second award click on the same member that comes too soon after
 // the last award sent to him, on the client's clock: a double click awards
@@ -51,8 +53,10 @@ private:
 
 // Starts a private chat with uid. The first time for this user a question
 // over parent asks first, once the click is over; the chat starts only when
-// it is answered yes and parent and context outlived it.
-void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong uid);
+// it is answered yes and parent and context outlived it. While the question
+// holds turn, a further first-time request is dropped.
+void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
+                                qulonglong uid);
 
 // Removes uid from the class for the given seconds.
 void sendKickout(qulonglong uid, int seconds);
@@ -61,12 +65,18 @@ void sendKickout(qulonglong uid, int seconds);
 // click that asked for it is over: run from the click itself, its loop could
 // take the table still handling the click with it. The member is removed for
 // the seconds read from the dialog only when it was accepted and it, its
-// window and context all outlived it.
+// window and context all outlived it. While the dialog holds turn, from the
+// request until it has closed, a further request is dropped.
 template<class Dialog>
-void kickoutAfterDialog(QObject* context, std::function<Dialog*()> open,
+void kickoutAfterDialog(QObject* context, ModalTurn& turn, std::function<Dialog*()> open,
                         std::function<int(const Dialog&)> secondsOf, qulonglong uid)
 {
-    QTimer::singleShot(0, context, [context, open, secondsOf, uid] {
+    std::shared_ptr<void> taken = turn.take();
+    if (!taken)
+        return;
+    QTimer::singleShot(0, context, [context, open, secondsOf, uid, taken]() mutable {
+        // Given back when this ends, even if the window went meanwhile.
+        const std::shared_ptr<void> held = std::move(taken);
         const QPointer<QObject> alive(context);
         const QPointer<Dialog> dialog = open();
         if (!dialog)

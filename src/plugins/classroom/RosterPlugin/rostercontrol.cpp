@@ -28,6 +28,7 @@
 #include "rosterscale.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
+#include "rosterwholeclass.h"
 #include "rosterwidgetnew.h"
 #include "stagedata.h"
 #include "zeqsettings.h"
@@ -65,21 +66,23 @@ bool wantsLetterIndex()
     return ui == QLocale(QLocale::Chinese) || ui == QLocale(QLocale::English);
 }
 
-// The controller shows teachers and assistants in one list.
-enum class WindowListOf { None, Teachers, Students };
+// The controller shows teachers and assistants in one list. The values
+// number the lists of a pass over many members.
+enum ShownList : int { NoList = -1, TeacherList, StudentList };
+constexpr int kShownLists = 2;
 
-WindowListOf windowListOf(RosterMembership::List list)
+ShownList windowListOf(RosterMembership::List list)
 {
     switch (list) {
     case RosterMembership::List::Teacher:
     case RosterMembership::List::Assistant:
-        return WindowListOf::Teachers;
+        return TeacherList;
     case RosterMembership::List::Student:
-        return WindowListOf::Students;
+        return StudentList;
     case RosterMembership::List::None:
         break;
     }
-    return WindowListOf::None;
+    return NoList;
 }
 
 } // namespace
@@ -430,7 +433,6 @@ void RosterControl::applyUserList()
         loadAllPersons();
         return;
     }
-    enum List { Teachers, Students };
     const RosterMembership membership(*model);
     const std::set<quint64> listed = model->getAllPersons();
     // Each member's role and group asked once, for the placing and the build.
@@ -438,15 +440,7 @@ void RosterControl::applyUserList()
     const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
         listed,
         [&](quint64 uid) {
-            switch (windowListOf(membership.listOf(*RosterMembership::find(members, uid)))) {
-            case WindowListOf::Teachers:
-                return int(Teachers);
-            case WindowListOf::Students:
-                return int(Students);
-            case WindowListOf::None:
-                break;
-            }
-            return -1;
+            return int(windowListOf(membership.listOf(*RosterMembership::find(members, uid))));
         },
         {m_view->teacherUids(), m_view->studentUids()});
     // Everyone listed is built as a full load builds him, so that what
@@ -457,10 +451,10 @@ void RosterControl::applyUserList()
     };
     WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers,
                         &RosterWidgetNew::replaceTeachers);
-    RosterListDiff::apply(teachers, changes[Teachers], build);
+    RosterListDiff::apply(teachers, changes[TeacherList], build);
     WindowList students(*m_view, &RosterWidgetNew::addStudents, &RosterWidgetNew::removeStudents,
                         &RosterWidgetNew::replaceStudents);
-    RosterListDiff::apply(students, changes[Students], build);
+    RosterListDiff::apply(students, changes[StudentList], build);
     updateShowMinTool();
 }
 
@@ -484,13 +478,13 @@ void RosterControl::addPerson(qulonglong uid)
     const RosterMembership membership(*model);
     const RosterMembership::Member member = membership.member(uid);
     switch (windowListOf(membership.listOf(member))) {
-    case WindowListOf::Teachers:
+    case TeacherList:
         m_view->addTeacher(build(membership, member, Avatar::Render));
         break;
-    case WindowListOf::Students:
+    case StudentList:
         m_view->addStudent(build(membership, member, Avatar::Render));
         break;
-    case WindowListOf::None:
+    case NoList:
         break;
     }
 }
@@ -501,13 +495,13 @@ void RosterControl::removePerson(qulonglong uid)
     if (!model || !m_view)
         return;
     switch (windowListOf(RosterMembership(*model).listOf(uid))) {
-    case WindowListOf::Teachers:
+    case TeacherList:
         m_view->removeTeacher(uid);
         break;
-    case WindowListOf::Students:
+    case StudentList:
         m_view->removeStudent(uid);
         break;
-    case WindowListOf::None:
+    case NoList:
         break;
     }
 }
@@ -535,23 +529,47 @@ void RosterControl::onPersonDataChanged(PersonDataRole changed, qulonglong membe
     const RosterMembership::Member who = membership.member(member);
     const Avatar avatar = changed == PersonAvatar ? Avatar::Render : Avatar::Shown;
     switch (windowListOf(membership.listOf(who))) {
-    case WindowListOf::Teachers:
+    case TeacherList:
         m_view->updateTeacher(build(membership, who, avatar), changed);
         break;
-    case WindowListOf::Students:
+    case StudentList:
         m_view->updateStudent(build(membership, who, avatar), changed);
         break;
-    case WindowListOf::None:
+    case NoList:
         break;
     }
 }
 
 void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<int, int>> users)
 {
+    std::vector<quint64> awarded;
     for (const auto& entry : users) {
         if (entry.first != 0) // the class total
-            onPersonDataChanged(PersonAwardCount, entry.first);
+            awarded.push_back(entry.first);
     }
+    const QPointer<Model> model = Model::getInstance();
+    if (!model || !m_view)
+        return;
+    const RosterMembership membership(*model);
+    updateMany(awarded, PersonAwardCount, [&](quint64 uid) {
+        return build(membership, membership.member(uid), Avatar::Shown);
+    });
+}
+
+template<class Uids, class Build>
+void RosterControl::updateMany(const Uids& uids, PersonDataRole changed, Build build)
+{
+    const QPointer<Model> model = Model::getInstance();
+    if (!model || !m_view)
+        return;
+    // Gathered per list, so that the lists hear of a whole-class change once
+    // per column, as onPersonDataChanged places each member.
+    const RosterMembership membership(*model);
+    std::vector<QVector<Roster::Person>> records = RosterWholeClass::byTable(
+        uids, kShownLists,
+        [&](quint64 uid) { return int(windowListOf(membership.listOf(uid))); }, build);
+    m_view->updateTeachers(std::move(records[TeacherList]), changed);
+    m_view->updateStudents(std::move(records[StudentList]), changed);
 }
 
 void RosterControl::refreshStandings()
@@ -577,8 +595,10 @@ void RosterControl::updateSilenceState()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
-    for (const quint64 uid : model->getOnlinePersons())
-        onPersonDataChanged(PersonCanChat, uid);
+    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
+    updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
+        return RosterWholeClass::chatState(settings.get(), uid);
+    });
 }
 
 void RosterControl::updatePersonEquipmentState(qulonglong personId)
@@ -733,7 +753,7 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
         return;
     track(model->isTeacherLike(uid) ? QStringLiteral("联席教师上下台")
                                     : QStringLiteral("学生上下台"));
-    requestStageMove(this, classroomScreenSharing(), classroomRegionAShown(), uid, up);
+    requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
@@ -811,14 +831,14 @@ void RosterControl::chatChanged(qulonglong uid)
 
 void RosterControl::startPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, m_view, uid);
+    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid);
 }
 
 void RosterControl::kickout(qulonglong uid)
 {
     track(QStringLiteral("移除学生"));
     kickoutAfterDialog<OutClassMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutClassMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model || !m_view)

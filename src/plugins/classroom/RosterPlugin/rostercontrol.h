@@ -86,6 +86,9 @@ private:
                          const RosterMembership::Member& member, Avatar avatar) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();
+    // One change for many members, each list told once.
+    template<class Uids, class Build>
+    void updateMany(const Uids& uids, PersonDataRole changed, Build build);
     void refreshStandings();
 
     bool classroomRegionAShown() const;
@@ -104,6 +107,9 @@ private:
     QPointer<ClassroomInterface> m_classroom;
     QPointer<RosterWidgetNew> m_view;
     AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
+    // The first-time private-chat question and the kick-out dialog.
+    ModalTurn m_questionTurn;
+    ModalTurn m_kickoutTurn;
     TurnPlayInfo m_turnPlayInfo {nullptr};
     QTimer* m_reloadTimer = nullptr;
     // Arrivals come one signal each: those of one event-loop turn are

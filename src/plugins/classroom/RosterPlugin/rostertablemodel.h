@@ -2,10 +2,10 @@
 
 #include "rosterdatarole.h"
 #include "rostermemberlist.h"
-#include "rostermembersource.h"
+#include "rostermembertablemodel.h"
+#include "rosterrowchanges.h"
 #include "rosterperson.h"
 
-#include <QAbstractTableModel>
 #include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
@@ -20,7 +20,7 @@ class Model;
 // loading, the hovered and pressed cell, the header counter, and how a change
 // of one field reaches the stored record. Each table brings its columns and
 // its rules.
-class RosterTableModel : public QAbstractTableModel, public RosterMemberSource
+class RosterTableModel : public RosterMemberTableModel
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterTableModel)
@@ -63,7 +63,8 @@ public:
     std::vector<quint64> uids() const { return m_persons.uids(); }
 
     // Many members at once, placed or taken out a run of neighbouring rows at
-    // a time: the views keep their place, and the hovered and pressed cells
+    // a time, or all in one layout change when they are spread over the
+    // table: the views keep their place, and the hovered and pressed cells
     // stay with their members. A member already held is left as he is.
     void addPersons(QVector<Person> persons);
     void removePersons(const std::vector<quint64>& uids);
@@ -143,10 +144,8 @@ private:
     // Row changes gathered while many members are updated at once.
     struct Gathered
     {
-        explicit Gathered(int columns) : columns(columns, false) { }
-        int firstRow = -1;
-        int lastRow = -1;
-        QVector<bool> columns;
+        explicit Gathered(int columns) : cells(columns) { }
+        RosterRowChanges cells;
         bool header = false;
     };
 
@@ -156,6 +155,7 @@ private:
     void dropLostCells();
     void cellsInserted(int row, int count);
     void cellsRemoved(int row, int count);
+    void cellsMoved(const std::vector<int>& moved);
     QString headerCounterText(int section) const;
 
     const Column* m_columns;

@@ -31,6 +31,7 @@
 #include "rostersortfilterproxymodel_asstea.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
+#include "rosterwholeclass.h"
 #include "stagedata.h"
 #include "ui_rosterwidget.h"
 #include "zeqgesture.h"
@@ -706,12 +707,8 @@ void RosterWidget::updateSilenceState()
     if (!model)
         return;
     const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
-    // Only the field that changed is asked for: the whole class changes at once.
     updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
-        Person person;
-        person.uid = uid;
-        person.canChat = !(settings && settings->isSilent(uid));
-        return person;
+        return RosterWholeClass::chatState(settings.get(), uid);
     });
 }
 
@@ -745,28 +742,22 @@ void RosterWidget::updateMany(const std::set<quint64>& uids, PersonDataRole chan
     if (!model)
         return;
     // Gathered per table, so that the views hear of a whole-class change
-    // once per column.
+    // once per column. The teacher's own row is rebuilt whole.
+    enum Table { CoTeachers, Students, Tables };
     const RosterMembership membership(*model);
-    QVector<Person> coTeachers;
-    QVector<Person> students;
-    students.reserve(int(uids.size()));
-    for (const quint64 uid : uids) {
-        switch (membership.listOf(uid)) {
-        case Destination::Teacher:
-            loadTeacher(convertRoleBase(uid));
-            break;
-        case Destination::Assistant:
-            coTeachers.append(build(uid));
-            break;
-        case Destination::Student:
-            students.append(build(uid));
-            break;
-        case Destination::None:
-            break;
-        }
-    }
-    m_assTeaModel->updatePersons(coTeachers, changed);
-    m_studentModel->updatePersons(students, changed);
+    const std::vector<QVector<Person>> records = RosterWholeClass::byTable(
+        uids, Tables,
+        [&](quint64 uid) {
+            const Destination destination = membership.listOf(uid);
+            if (destination == Destination::Teacher)
+                loadTeacher(convertRoleBase(uid));
+            return destination == Destination::Assistant ? int(CoTeachers)
+                : destination == Destination::Student    ? int(Students)
+                                                         : -1;
+        },
+        build);
+    m_assTeaModel->updatePersons(records[CoTeachers], changed);
+    m_studentModel->updatePersons(records[Students], changed);
 }
 
 void RosterWidget::onGroupMembersChanged(int type, uchar groupId)
@@ -861,7 +852,7 @@ void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
 
 void RosterWidget::onStartPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, this, uid);
+    startPrivateChatAskingOnce(this, this, m_questionTurn, uid);
 }
 
 void RosterWidget::onShowPrivateChatDisableTip()
@@ -891,7 +882,7 @@ void RosterWidget::onShowPrivateChatDisableTip()
 void RosterWidget::requestKickout(qulonglong uid)
 {
     kickoutAfterDialog<OutMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model)

@@ -127,6 +127,9 @@ private:
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
     AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Plain};
+    // The first-time private-chat question and the kick-out dialog.
+    ModalTurn m_questionTurn;
+    ModalTurn m_kickoutTurn;
     RosterModel* m_studentModel = nullptr;
     RosterSortFilterProxyModel* m_studentProxy = nullptr;
     RosterItemDelegate* m_studentDelegate = nullptr;

@@ -1,6 +1,7 @@
 #include "navigationbar.h"
 
 #include "currentchar.h"
+#include "letterjump.h"
 #include "svgpixmapcache.h"
 
 #include <QMouseEvent>
@@ -50,7 +51,7 @@ void NavigationBar::setLetters(const QList<QChar>& letters)
 
 void NavigationBar::adjustHeight()
 {
-    setFixedHeight(int(m_cells.size() * 20 * m_scale));
+    setFixedHeight(LetterJump::barHeight(m_cells.size(), m_scale));
 }
 
 void NavigationBar::setCurrent(const QString& key)

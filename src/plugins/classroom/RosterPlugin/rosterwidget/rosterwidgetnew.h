@@ -3,21 +3,27 @@
 #include "rosterdatarole.h"
 #include "rosternewtypes.h"
 #include "rosterperson.h"
+#include "rostertopmembers.h"
 #include "rosterwidgetbase.h"
 
+#include <QChar>
+#include <QList>
 #include <QModelIndex>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class AnimationStackedWidget;
 class AvatarPixmapCache;
 class MoreSettingWidget;
+struct MoreSettingOffer;
 class NavigationBar;
 class QLabel;
 class QMoveHandler;
@@ -64,6 +70,9 @@ public:
     void replaceTeachers(QVector<Person> persons);
     void updateStudent(Person person, PersonDataRole role);
     void updateTeacher(Person person, PersonDataRole role);
+    // The same change for many members at once, the lists told once.
+    void updateStudents(QVector<Person> persons, PersonDataRole role);
+    void updateTeachers(QVector<Person> persons, PersonDataRole role);
     Person getPerson(quint64 uid) const;
     // The uids each list holds, ascending.
     std::vector<quint64> teacherUids() const;
@@ -143,9 +152,13 @@ private:
     void updateNavigationBar();
     void scheduleNavigationBar();
     void placeNavigationBar();
+    // Where the letter index may stand, in the roster page.
+    QRect navigationRoom() const;
     QPushButton* makeBottomButton(QString text);
     void updateStudentCounts();
     void updateListHeights();
+    void studentsAboutToMove();
+    void studentsMoved();
     // What a list change refreshes once the event loop turns.
     enum Refresh { RefreshHeights = 1, RefreshCounts = 2, RefreshLetters = 4 };
     void scheduleRefresh(int what);
@@ -154,9 +167,19 @@ private:
     void openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher);
     void setPopupPerson(const Person& person, bool forceUpdate, bool teacher);
     void popupMemberRemoved(quint64 uid);
+    // The pop-up shows its member as the rows first to last of model have him.
+    void popupFollowRows(const RosterModelNew* model, int first, int last);
+    // His record, and whether the teachers' list holds it; uid 0 if unlisted.
+    std::pair<Person, bool> listedRecord(quint64 uid) const;
+    // The open pop-up shows its member as his record and the window's
+    // switches stand now; false when neither list holds him.
+    bool refillPopup();
+    MoreSettingOffer currentOffer(quint64 uid) const;
     void popupFollowReload();
     void forgetAvatars(const RosterModelNew* model);
     void addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers);
+    void updatePersons(RosterModelNew* model, QVector<Person> persons, PersonDataRole role,
+                       bool teachers);
     bool replacePersons(RosterModelNew* model, QVector<Person> persons);
     QPixmap avatarPixmap(const Person& person) const;
 
@@ -184,6 +207,8 @@ private:
     QMoveHandler* m_moveHandler = nullptr;
     QPointer<NavigationBar> m_navigationBar;
     bool m_navigationVisible = true;
+    // The letter keys the index shows, "#" included.
+    QList<QChar> m_shownKeys;
     QPointer<MoreSettingWidget> m_moreSetting;
     QPointer<AnimationStackedWidget> m_pageStack;
     QPointer<StageSettingWidget> m_stageSetting;
@@ -200,4 +225,5 @@ private:
     // The member whose pop-up waits for the event loop to tell a leave from
     // an online change (a remove, then an add); 0 when none.
     quint64 m_popupLeaving = 0;
+    RosterTopMembers m_topStudents;
 };

@@ -1,0 +1,35 @@
+#include "rostermembertablemodel.h"
+
+namespace {
+
+// A sorting proxy takes a layout change as a new sort of all its rows: past
+// this many runs, that costs less than a walk over its rows for each.
+constexpr int kRunsBeforeRelayout = 16;
+
+} // namespace
+
+RosterMemberTableModel::RosterMemberTableModel(QObject* parent) : QAbstractTableModel(parent) { }
+
+RosterMemberTableModel::~RosterMemberTableModel() = default;
+
+bool RosterMemberTableModel::relayoutPays(int runs)
+{
+    return runs > kRunsBeforeRelayout;
+}
+
+void RosterMemberTableModel::relayout(const std::function<std::vector<int>()>& change)
+{
+    emit layoutAboutToBeChanged();
+    const std::vector<int> moved = change();
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from) {
+        const int row = index.row() >= 0 && index.row() < int(moved.size())
+            ? moved[std::size_t(index.row())]
+            : -1;
+        to << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+}
