@@ -280,9 +280,8 @@ void comeBack(const std::vector<MemberSpec>& specs)
 
 // Those members leave the class in one turn, until the tables are repainted;
 // they come back untimed.
-void leaveMany(benchmark::State& state, int count)
+void leaveTimed(benchmark::State& state, const std::vector<quint64>& leaving)
 {
-    const std::vector<quint64> leaving = spreadStudents(count);
     const std::vector<MemberSpec> specs = specsOf(leaving);
     for (auto _ : state) {
         leave(leaving);
@@ -290,6 +289,11 @@ void leaveMany(benchmark::State& state, int count)
         comeBack(specs);
         state.ResumeTiming();
     }
+}
+
+void leaveMany(benchmark::State& state, int count)
+{
+    leaveTimed(state, spreadStudents(count));
 }
 
 // The same members come back in one turn, until the tables are repainted;
@@ -789,14 +793,7 @@ void passLeaveOurs(benchmark::State& state)
 {
     const int count = int(state.range(0));
     show<F>(count);
-    const std::vector<quint64> one {quint64(count)};
-    const std::vector<MemberSpec> specs = specsOf(one);
-    for (auto _ : state) {
-        leave(one);
-        state.PauseTiming();
-        comeBack(specs);
-        state.ResumeTiming();
-    }
+    leaveTimed(state, {quint64(count)});
 }
 
 // The whole class banned from chat and let chat again, by turns; students
