@@ -624,10 +624,8 @@ bool RosterWidgetNew::replacePersons(RosterModelNew* model, QVector<Person> pers
     // A record built anew may come with another picture, as on a reload.
     for (const quint64 uid : replaced)
         m_avatars->remove(uid);
-    if (replaced.empty())
-        return false;
-    popupFollowReload();
-    return true;
+    // The open pop-up follows its member's row as the model tells it.
+    return !replaced.empty();
 }
 
 void RosterWidgetNew::updateStudent(Person person, PersonDataRole role)
