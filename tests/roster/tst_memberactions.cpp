@@ -1,7 +1,9 @@
 #include "memberactions.h"
 
+#include "modelreading.h"
 #include "rostercontrolfixture.h"
 #include "rosterwindowfixture.h"
+#include "whenmodal.h"
 #include "zeqmessagebox.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@ namespace {
 
 enum class Front { Classic, Controller };
 enum class Kind { Question, Kickout };
+// What happens to the member while the dialog asked for him is open.
+enum class Change { None, GroupMove, Leave };
 
 const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 
@@ -65,9 +69,10 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(AwardClickGuard::TimeQuoting)
+Q_DECLARE_METATYPE(WindowAwardGuard::TimeQuoting)
 Q_DECLARE_METATYPE(Front)
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Change)
 
 class tst_MemberActions : public QObject
 {
@@ -81,11 +86,15 @@ private slots:
     void awardGuardLogsTheTimes();
     void oneDialogAtATime_data();
     void oneDialogAtATime();
+    void answerFollowsTheRecord_data();
+    void answerFollowsTheRecord();
     void cleanup();
 
 private:
     void build(Front front);
     void request(Front front, Kind kind, quint64 uid);
+    // The member's record in the front's tables; none while unlisted.
+    std::optional<Roster::Person> shown(Front front, quint64 uid) const;
 
     RosterWindowFixture m_classic;
     RosterControlFixture m_controller;
@@ -119,6 +128,22 @@ void tst_MemberActions::request(Front front, Kind kind, quint64 uid)
         else
             emit view->kickout(uid);
     }
+}
+
+std::optional<Roster::Person> tst_MemberActions::shown(Front front, quint64 uid) const
+{
+    if (front == Front::Classic) {
+        const QAbstractItemModel& students = *m_classic.studentModel();
+        for (int row = 0; row < students.rowCount(); ++row) {
+            if (recordAt(students, row).uid == uid)
+                return recordAt(students, row);
+        }
+        return std::nullopt;
+    }
+    const Roster::Person person = m_controller.view()->getPerson(uid);
+    if (person.uid == 0)
+        return std::nullopt;
+    return person;
 }
 
 void tst_MemberActions::upStageRule_data()
@@ -185,7 +210,7 @@ void tst_MemberActions::awardGuard()
     QFETCH(bool, refused);
 
     const QDateTime first(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
-    AwardClickGuard guard(AwardClickGuard::TimeQuoting::Plain);
+    WindowAwardGuard guard(WindowAwardGuard::TimeQuoting::Plain);
     QVERIFY(!guard.refuses(7, first));
     guard.sent(7, first);
     if (refused)
@@ -199,13 +224,13 @@ void tst_MemberActions::awardGuard()
 
 void tst_MemberActions::awardGuardLogsTheTimes_data()
 {
-    QTest::addColumn<AwardClickGuard::TimeQuoting>("quoting");
+    QTest::addColumn<WindowAwardGuard::TimeQuoting>("quoting");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("plain") << AwardClickGuard::TimeQuoting::Plain
+    QTest::newRow("plain") << WindowAwardGuard::TimeQuoting::Plain
                            << QStringLiteral("click award too fast, last click at 10:00:00.000 "
                                              "now: 10:00:00.100 interval: 100");
-    QTest::newRow("quoted") << AwardClickGuard::TimeQuoting::Quoted
+    QTest::newRow("quoted") << WindowAwardGuard::TimeQuoting::Quoted
                             << QStringLiteral("click award too fast, last click at "
                                               "\"10:00:00.000\" now: \"10:00:00.100\" "
                                               "interval: 100");
@@ -213,11 +238,11 @@ void tst_MemberActions::awardGuardLogsTheTimes_data()
 
 void tst_MemberActions::awardGuardLogsTheTimes()
 {
-    QFETCH(AwardClickGuard::TimeQuoting, quoting);
+    QFETCH(WindowAwardGuard::TimeQuoting, quoting);
     QFETCH(QString, line);
 
     const QDateTime first(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
-    AwardClickGuard guard(quoting);
+    WindowAwardGuard guard(quoting);
     guard.sent(7, first);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
     QVERIFY(guard.refuses(7, first.addMSecs(100)));
@@ -272,6 +297,84 @@ void tst_MemberActions::oneDialogAtATime()
     QCOMPARE(person.met(), 1);
     QCOMPARE(ClientSim::last(command).arguments.value(0),
              QVariant(qulonglong(RosterWindowFixture::kBob)));
+}
+
+void tst_MemberActions::answerFollowsTheRecord_data()
+{
+    QTest::addColumn<Front>("front");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("command");
+
+    const struct
+    {
+        Change change;
+        const char* what;
+    } changes[] = {
+        {Change::None, "nothing changes: sent"},
+        {Change::GroupMove, "he moves to another group: nothing sent"},
+        {Change::Leave, "he leaves the class: nothing sent"},
+    };
+    for (const Front front : {Front::Classic, Front::Controller}) {
+        const char* where = front == Front::Classic ? "classic window" : "controller";
+        for (const auto& change : changes) {
+            QTest::addRow("%s, first private-chat question, %s", where, change.what)
+                << front << Kind::Question << change.change
+                << QStringLiteral("CommandUserSettings::privateChat");
+            QTest::addRow("%s, kick-out dialog, %s", where, change.what)
+                << front << Kind::Kickout << change.change
+                << QStringLiteral("CommandUserSettings::kickoutUser");
+        }
+    }
+}
+
+// A question or dialog answered yes acts only if the member's record, as the
+// front's tables hold it when it closes, still lets the user act on him.
+void tst_MemberActions::answerFollowsTheRecord()
+{
+    QFETCH(Front, front);
+    QFETCH(Kind, kind);
+    QFETCH(Change, change);
+    QFETCH(QString, command);
+
+    build(front);
+    QCOMPARE(shown(front, RosterWindowFixture::kAnn).value_or(Roster::Person()).manageState, 2);
+
+    bool reached = false;
+    QObject polls;
+    whenModal<QDialog>(&polls, [&](QDialog* modal) {
+        if (change == Change::GroupMove) {
+            ClientSim::changeGroup(RosterWindowFixture::kAnn, 1);
+        } else if (change == Change::Leave) {
+            ClientSim::removeMember(RosterWindowFixture::kAnn);
+            ClientSim::emitUserlistChanged();
+        }
+        ClientSim::flush();
+        // The front has taken the change in before the answer comes: still
+        // listed, out of reach, after a group move; unlisted after a leave.
+        reached = QTest::qWaitFor([&] {
+            const std::optional<Roster::Person> person = shown(front, RosterWindowFixture::kAnn);
+            switch (change) {
+            case Change::GroupMove:
+                return person && person->manageState == 0;
+            case Change::Leave:
+                return !person;
+            default:
+                return person && person->manageState == 2;
+            }
+        });
+        if (auto* box = qobject_cast<ZeqMessageBox*>(modal))
+            box->done(ZeqMessageBox::Yes);
+        else
+            modal->accept();
+    });
+    request(front, kind, RosterWindowFixture::kAnn);
+    QTRY_VERIFY(!polls.findChild<QTimer*>());
+    QTest::qWait(20);
+    ClientSim::flush();
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(reached);
+    QCOMPARE(ClientSim::count(command), change == Change::None ? 1 : 0);
 }
 
 void tst_MemberActions::cleanup()

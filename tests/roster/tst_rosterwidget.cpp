@@ -68,6 +68,8 @@ private slots:
     void changeSignals_data();
     void changeSignals();
     void onlineChange();
+    void avatarFollowsOnlineChange_data();
+    void avatarFollowsOnlineChange();
     void fullReloads_data();
     void fullReloads();
     void userListByDifference();
@@ -642,6 +644,54 @@ void tst_RosterWidget::onlineChange()
     ClientSim::changeOnline(kTeacher, false);
     ClientSim::flush();
     QCOMPARE(teacherBar()->teacher().uid, kTeacher);
+}
+
+void tst_RosterWidget::avatarFollowsOnlineChange_data()
+{
+    QTest::addColumn<quint64>("uid");
+    QTest::addColumn<bool>("comesBack");
+
+    QTest::newRow("a student offline and back in one turn") << kAnn << true;
+    QTest::newRow("a student goes offline") << kAnn << false;
+    QTest::newRow("an assistant offline and back in one turn") << kAssistant << true;
+}
+
+// The client's online change brings the member's picture anew, as a fresh
+// window shows it.
+void tst_RosterWidget::avatarFollowsOnlineChange()
+{
+    QFETCH(quint64, uid);
+    QFETCH(bool, comesBack);
+    const auto nameCell = [this, uid] {
+        if (uid == kAssistant)
+            child<QAbstractButton>("tabButton_asstea")->click();
+        RosterTableView* view = uid == kAssistant ? coTeachers() : students();
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
+        const QAbstractItemModel& source = *proxy->sourceModel();
+        const int row = int(rowUids(source).indexOf(uid));
+        const QModelIndex index = proxy->mapFromSource(source.index(row, 0));
+        return view->viewport()->grab(view->visualRect(index)).toImage();
+    };
+    const auto picture = [](Qt::GlobalColor colour) {
+        QPixmap avatar(64, 64);
+        avatar.fill(colour);
+        return avatar;
+    };
+    SimWidgets::setAvatar(uid, picture(Qt::red));
+    m_fixture.build(true);
+    const QImage before = nameCell();
+
+    SimWidgets::setAvatar(uid, picture(Qt::blue));
+    ClientSim::changeOnline(uid, false);
+    if (comesBack)
+        ClientSim::changeOnline(uid, true);
+    ClientSim::flush();
+    const QImage after = nameCell();
+    QVERIFY(after != before);
+
+    destroyWindow();
+    m_fixture.build(true);
+    QCOMPARE(after, nameCell());
 }
 
 void tst_RosterWidget::fullReloads_data()

@@ -752,6 +752,11 @@ void ClientSim::flush()
     SimDelivery::flush();
 }
 
+bool ClientSim::deliverNext()
+{
+    return SimDelivery::deliverNext();
+}
+
 int ClientSim::pendingAnswers()
 {
     return SimDelivery::pending();

@@ -34,8 +34,18 @@ private slots:
     void keyOf();
     void cellCapacity_data();
     void cellCapacity();
+    void legibleCapacity_data();
+    void legibleCapacity();
+    void cellTops_data();
+    void cellTops();
     void shownKeys_data();
     void shownKeys();
+    void everyKeyGoesUnderAShownOne_data();
+    void everyKeyGoesUnderAShownOne();
+    void shownKeyOf_data();
+    void shownKeyOf();
+    void letterKeys_data();
+    void letterKeys();
     void barTop_data();
     void barTop();
     void jumpValue_data();
@@ -106,8 +116,14 @@ void tst_LetterJump::shownKeys_data()
         << "ABCDEFGHIJKLMNOPQRSTUVWXYZ#";
     QTest::newRow("a mixed class: the latin letters, then # for the rest")
         << "ABKZ" + hangul(40) + "#" << 28 << "ABKZ#";
-    QTest::newRow("a room too small even for A to Z: the first letters, then #")
-        << "ABCDEF" + hangul(3) << 4 << "ABC#";
+    QTest::newRow("a room too small even for A to Z: letters spread over it, then #")
+        << "ABCDEF" + hangul(3) << 4 << "ACE#";
+    QTest::newRow("A to Z and # in 20: the first kept, the rest spread")
+        << "ABCDEFGHIJKLMNOPQRSTUVWXYZ#" << 20 << "ABCEFGIJKMNPQRTUVXY#";
+    QTest::newRow("A to Z without #: no # to hold them") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << 5
+                                                        << "AFKPU";
+    QTest::newRow("a few letters and #, one short: # and all letters but one")
+        << "ABKZ#" << 4 << "ABK#";
     QTest::newRow("one key of room: #") << "AB" + hangul(3) << 1 << "#";
     QTest::newRow("no room at all: nothing") << "AB" << 0 << "";
     QTest::newRow("no keys") << "" << 28 << "";
@@ -121,6 +137,154 @@ void tst_LetterJump::shownKeys()
     const QList<QChar> result = LetterJump::shownKeys(::keys(keys), capacity);
     QCOMPARE(result, ::keys(shown));
     QVERIFY(result.size() <= qMax(capacity, 0));
+}
+
+void tst_LetterJump::legibleCapacity_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("scale 1: the list's side above the bottom bar, 523") << 523 << 1.0 << 37;
+    QTest::newRow("exactly full") << 518 << 1.0 << 37;
+    QTest::newRow("one pixel short") << 517 << 1.0 << 36;
+    QTest::newRow("scale 0.75: cells of 10.5") << 392 << 0.75 << 37;
+    QTest::newRow("1366/1920: cells of 9.96") << 371 << 1366.0 / 1920 << 37;
+    QTest::newRow("a small window: 28 cells need 392") << 391 << 1.0 << 27;
+    QTest::newRow("no room") << 0 << 1.0 << 0;
+    QTest::newRow("less than a cell") << 13 << 1.0 << 0;
+}
+
+void tst_LetterJump::legibleCapacity()
+{
+    QFETCH(int, room);
+    QFETCH(double, scale);
+    QFETCH(int, cells);
+    QCOMPARE(LetterJump::legibleCapacity(room, scale), cells);
+}
+
+void tst_LetterJump::cellTops_data()
+{
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QList<int>>("tops"); // the first few, then the end
+    QTest::newRow("room to spare: the design's cells") << 28 << 1.0 << 592 << 560
+                                                       << QList<int> {0, 20, 40, 560};
+    QTest::newRow("A to Z and # above the bottom bar: an even share of 523")
+        << 28 << 1.0 << 523 << 523 << QList<int> {0, 18, 37, 523};
+    QTest::newRow("1366/1920 above the bottom bar: 371 for 28")
+        << 28 << 1366.0 / 1920 << 371 << 371 << QList<int> {0, 13, 26, 371};
+    QTest::newRow("1366/1920 with room: cells of 14, the bar truncated as a whole")
+        << 28 << 1366.0 / 1920 << 421 << 398 << QList<int> {0, 14, 28, 392};
+    QTest::newRow("a hair short of the whole bar: cells of 14 still fit")
+        << 28 << 1366.0 / 1920 << 395 << 395 << QList<int> {0, 14, 28, 392};
+    QTest::newRow("no room") << 3 << 1.0 << 0 << 0 << QList<int> {0, 0, 0, 0};
+}
+
+void tst_LetterJump::cellTops()
+{
+    QFETCH(int, cells);
+    QFETCH(double, scale);
+    QFETCH(int, room);
+    QFETCH(int, height);
+    QFETCH(QList<int>, tops);
+    const int fitted = LetterJump::fittedHeight(cells, scale, room);
+    QCOMPARE(fitted, height);
+    QCOMPARE((QList<int> {LetterJump::cellTop(0, cells, fitted, scale),
+                          LetterJump::cellTop(1, cells, fitted, scale),
+                          LetterJump::cellTop(2, cells, fitted, scale),
+                          LetterJump::cellTop(cells, cells, fitted, scale)}),
+             tops);
+    // The cells follow each other within the bar; their sizes differ by a
+    // pixel at most.
+    int smallest = INT_MAX;
+    int largest = 0;
+    for (int i = 0; i < cells; ++i) {
+        const int size = LetterJump::cellTop(i + 1, cells, fitted, scale)
+            - LetterJump::cellTop(i, cells, fitted, scale);
+        smallest = qMin(smallest, size);
+        largest = qMax(largest, size);
+    }
+    QVERIFY(largest - smallest <= 1);
+    QVERIFY(LetterJump::cellTop(cells, cells, fitted, scale) <= fitted);
+}
+
+void tst_LetterJump::everyKeyGoesUnderAShownOne_data()
+{
+    QTest::addColumn<QString>("keys");
+    const QString az = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QTest::newRow("A to Z and #") << az + "#";
+    QTest::newRow("A to Z") << az;
+    QTest::newRow("A to Z, accented letters, Hangul and #")
+        << az + QString::fromUtf8("ÉÖ") + hangul(30) + "#";
+    QTest::newRow("a few letters") << "BKQ";
+}
+
+void tst_LetterJump::everyKeyGoesUnderAShownOne()
+{
+    QFETCH(QString, keys);
+    const QList<QChar> all = ::keys(keys);
+    for (int capacity = 1; capacity <= all.size() + 1; ++capacity) {
+        const QList<QChar> shown = LetterJump::shownKeys(all, capacity);
+        const QString what = QStringLiteral("%1 keys of room: %2")
+                                 .arg(capacity)
+                                 .arg(QString(shown.toVector().data(), shown.size()));
+        QVERIFY2(!shown.isEmpty() && shown.size() <= capacity, qPrintable(what));
+        // The shown keys keep the proxy's order, the first letter among them
+        // whenever a letter is shown.
+        for (int i = 1; i < shown.size(); ++i)
+            QVERIFY2(all.indexOf(shown.at(i - 1)) < all.indexOf(shown.at(i)), qPrintable(what));
+        if (LetterJump::isBasicLatin(shown.first()))
+            QVERIFY2(shown.first() == all.first(), qPrintable(what));
+        for (const QChar key : all)
+            QVERIFY2(shown.contains(LetterJump::shownKeyOf(key, shown)),
+                     qPrintable(what + QStringLiteral(", lost ") + key));
+    }
+}
+
+void tst_LetterJump::shownKeyOf_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("under");
+    QTest::newRow("a shown key is its own") << "ACE#" << "C" << "C";
+    QTest::newRow("a letter without a cell: the shown one before it") << "ACE#" << "D" << "C";
+    QTest::newRow("past the last shown letter: the last") << "ACE#" << "Z" << "E";
+    QTest::newRow("an accented letter: #") << "ACE#" << QString::fromUtf8("É") << "#";
+    QTest::newRow("an accented letter shown as itself")
+        << QString::fromUtf8("AÉ#") << QString::fromUtf8("É") << QString::fromUtf8("É");
+    QTest::newRow("no letter before it: #") << "K#" << "B" << "#";
+    QTest::newRow("# alone holds every letter") << "#" << "Q" << "#";
+}
+
+void tst_LetterJump::shownKeyOf()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, key);
+    QFETCH(QString, under);
+    QCOMPARE(QString(LetterJump::shownKeyOf(key.at(0), ::keys(shown))), under);
+}
+
+void tst_LetterJump::letterKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("covered");
+    QTest::newRow("all shown: every letter, # aside") << QString::fromUtf8("ABÉ#")
+                                                      << QString::fromUtf8("ABÉ#")
+                                                      << QString::fromUtf8("ABÉ");
+    QTest::newRow("folded letters go with the shown ones, the others with #")
+        << "ABCDEF" + hangul(3) << "ACE#" << "ABCDEF";
+    QTest::newRow("# alone: nothing") << "AB" + hangul(3) << "#" << "";
+}
+
+void tst_LetterJump::letterKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, covered);
+    QCOMPARE(LetterJump::letterKeys(::keys(keys), ::keys(shown)), ::keys(covered));
 }
 
 void tst_LetterJump::barTop_data()

@@ -603,6 +603,17 @@ void tst_RosterControl::changeSignals_data()
 
     QTest::newRow("hand raised") << SetUp([] { ClientSim::changeHand(kAnn, true); }) << kAnn
                                  << Check([](const Person& p) { return p.handsUp; });
+    QTest::newRow("hand lowered") << SetUp([] {
+        ClientSim::changeHand(kAnn, true);
+        ClientSim::flush();
+        ClientSim::changeHand(kAnn, false);
+    }) << kAnn << Check([](const Person& p) { return !p.handsUp; });
+    // The answer names whose hand it is; the sender may be a teacher.
+    QTest::newRow("another student's hand, told by the teacher") << SetUp([] {
+        ClientSim::setHandUp(kBob, true);
+        ClientSim::emitPersonalMoleResponse(ClientSim::Handler::Handsup, kBob,
+                                            packMoleValue(true), true, kTeacher);
+    }) << kBob << Check([](const Person& p) { return p.handsUp; });
     QTest::newRow("microphone device off")
         << SetUp([] { ClientSim::changeEquipment(kAnn, 0, 2, false); }) << kAnn
         << Check([](const Person& p) { return p.microphone == Roster::MicrophoneDisabled; });

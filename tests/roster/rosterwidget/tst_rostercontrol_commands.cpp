@@ -1,8 +1,10 @@
 #include "classroomconfig.h"
 #include "molepayload.h"
 #include "outclassmessagebox.h"
+#include "popupreading.h"
 #include "rostercontrolfixture.h"
 #include "sentcommands.h"
+#include "simstate.h"
 #include "simwidgets.h"
 #include "trackevents.h"
 #include "timeslider.h"
@@ -10,7 +12,9 @@
 #include "zeqtouch.h"
 #include "zequtils.h"
 
+#include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -19,8 +23,13 @@
 using Roster::Person;
 using SetUp = std::function<void()>;
 using Act = std::function<void(RosterWidgetNew*)>;
+using Probe = std::function<QString(RosterControlFixture&)>;
 Q_DECLARE_METATYPE(SetUp)
 Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(Probe)
+using PageChange = std::function<void(StageSettingWidget*)>;
+Q_DECLARE_METATYPE(PageChange)
+Q_DECLARE_METATYPE(QVector<PageChange>)
 
 namespace {
 
@@ -57,6 +66,101 @@ QList<QToolButton*> switchesOf(QWidget* page)
     return switches;
 }
 
+QRadioButton* radioWith(const QWidget* page, const char* textId)
+{
+    for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+        if (radio->text() == qtTrId(textId))
+            return radio;
+    }
+    qFatal("The stage-settings page has no %s", textId);
+    return nullptr;
+}
+
+// The carousel as the page shows it: "on,cameraOnly,sequence,seconds".
+QString pageCarousel(const StageSettingWidget* page)
+{
+    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(flag(page->isCarouselOn()), flag(page->isCameraOnly()), flag(page->isSequence()))
+        .arg(page->carouselInterval());
+}
+
+QStringList carouselSyncs()
+{
+    QStringList syncs;
+    for (const QString& command : sentCommands()) {
+        if (command.startsWith(QLatin1String("TurnPlayInfo::syncTurnPlayState")))
+            syncs << QString(command).replace(QLatin1String(", "), QLatin1String(","));
+    }
+    return syncs;
+}
+
+// The pop-up for Ann, opened as a click on her row opens it.
+MoreSettingWidget* popupForAnn(RosterControlFixture& f)
+{
+    f.view()->show();
+    if (!openMemberPopup(f.window(), kAnn))
+        qFatal("Ann has no row");
+    return f.window().popup();
+}
+
+// Her private-chat item and, when greyed, the tip a click on it shows.
+QString privateChatOffer(RosterControlFixture& f)
+{
+    MoreSettingWidget* popup = popupForAnn(f);
+    QString offer = popupItemState(popup, MoreSettingPrivateChat);
+    if (offer.at(1) == QLatin1Char('d')) {
+        popup->findChildren<SettingItemButton*>().at(MoreSettingPrivateChat)->click();
+        offer += QLatin1Char(' ') + SimWidgets::shownTips().last().text;
+    }
+    popup->hide();
+    return offer;
+}
+
+QString kickoutOffer(RosterControlFixture& f)
+{
+    MoreSettingWidget* popup = popupForAnn(f);
+    const bool offered = popupKickoutSection(popup)->isVisibleTo(popup);
+    popup->hide();
+    return QLatin1String(offered ? "kick-out" : "no kick-out");
+}
+
+// The flags the tables keep, the students' first: up-stage, then awards.
+QString stageAndAwardFlags(RosterControlFixture& f)
+{
+    const auto flag = [](bool on) { return QLatin1String(on ? "on" : "off"); };
+    return QStringLiteral("up-stage %1 %2, awards %3 %4")
+        .arg(flag(f.window().studentModel()->upStageEnabled()),
+             flag(f.window().teacherModel()->upStageEnabled()),
+             flag(f.window().studentModel()->awardEnabled()),
+             flag(f.window().teacherModel()->awardEnabled()));
+}
+
+QString carouselSwitch(RosterControlFixture& f)
+{
+    return QLatin1String(f.window().stageSetting()->findChild<QToolButton*>(
+                             QStringLiteral("carouselSwitch"))->isEnabled()
+                             ? "carousel enabled"
+                             : "carousel disabled");
+}
+
+QString assistantRow(RosterControlFixture& f)
+{
+    StageSettingWidget* page = f.window().stageSetting();
+    return QLatin1String(page->findChild<QWidget*>(QStringLiteral("assistantSection"))
+                                 ->isVisibleTo(page)
+                             ? "assistants' row"
+                             : "no assistants' row");
+}
+
+QString handupSwitch(RosterControlFixture& f)
+{
+    return QLatin1String(f.window().stageSetting()->findChild<QToolButton*>(
+                             QStringLiteral("handupSwitch"))->isChecked()
+                             ? "hands up to stage on"
+                             : "hands up to stage off");
+}
+
 } // namespace
 
 class tst_RosterControlCommands : public QObject
@@ -87,11 +191,17 @@ private slots:
     void carouselKeepsTheEngineInterval();
     void carouselOffWithRegionA_data();
     void carouselOffWithRegionA();
+    void quickCarouselChangesStand_data();
+    void quickCarouselChangesStand();
     void toolsShown_data();
     void toolsShown();
     void trackingKeys_data();
     void trackingKeys();
     void switchesFollowTheClass();
+    void enableRules_data();
+    void enableRules();
+    void toolsCloseTheWindow_data();
+    void toolsCloseTheWindow();
     void switchesComeBackWhenNothingWasSent();
 
 private:
@@ -518,6 +628,91 @@ void tst_RosterControlCommands::carouselOffWithRegionA()
     }
 }
 
+void tst_RosterControlCommands::quickCarouselChangesStand_data()
+{
+    QTest::addColumn<QVector<PageChange>>("changes");
+    QTest::addColumn<QStringList>("syncs");
+    QTest::addColumn<QString>("shown"); // the user's last choice, until the engine has it
+
+    const PageChange on = [](StageSettingWidget* page) {
+        page->findChild<QToolButton*>(QStringLiteral("carouselSwitch"))->click();
+    };
+    const PageChange cameraOnly
+        = [](StageSettingWidget* page) { radioWith(page, "ID_StudentOpenCamera")->click(); };
+    const PageChange inTurn
+        = [](StageSettingWidget* page) { radioWith(page, "ID_rosterteacher_sequence")->click(); };
+    // The slider moves; its value goes once it rests.
+    const auto drag = [](int seconds) {
+        return PageChange([seconds](StageSettingWidget* page) {
+            page->findChild<TimeSlider*>()->setValue(seconds);
+        });
+    };
+    const PageChange rest = [](StageSettingWidget* page) {
+        QTimer* settle = page->findChild<QTimer*>();
+        QVERIFY(settle->isActive());
+        settle->stop();
+        QMetaObject::invokeMethod(settle, "timeout");
+    };
+    const PageChange answer = [](StageSettingWidget*) { QVERIFY(ClientSim::deliverNext()); };
+    const auto sync = [](const char* state) {
+        return QStringLiteral("TurnPlayInfo::syncTurnPlayState(%1)").arg(QLatin1String(state));
+    };
+    QTest::newRow("on, then participants: the carousel stays on")
+        << QVector<PageChange> {on, cameraOnly}
+        << QStringList {sync("true,false,false,30"), sync("true,true,false,30")}
+        << "true,true,false,30";
+    QTest::newRow("interval, then order: the user's interval stays")
+        << QVector<PageChange> {on, drag(50), rest, inTurn}
+        << QStringList {sync("true,false,false,30"), sync("true,false,false,50"),
+                        sync("true,false,true,50")}
+        << "true,false,true,50";
+    QTest::newRow("three quick changes build on each other")
+        << QVector<PageChange> {on, inTurn, cameraOnly}
+        << QStringList {sync("true,false,false,30"), sync("true,false,true,30"),
+                        sync("true,true,true,30")}
+        << "true,true,true,30";
+    QTest::newRow("an answer while the slider moves keeps the slider")
+        << QVector<PageChange> {on, drag(50), answer, rest}
+        << QStringList {sync("true,false,false,30"), sync("true,false,false,50")}
+        << "true,false,false,50";
+}
+
+// The engine answers each change some time later; a change made meanwhile
+// builds on the user's earlier ones, and the answers to the earlier ones do
+// not undo it on the page.
+void tst_RosterControlCommands::quickCarouselChangesStand()
+{
+    QFETCH(QVector<PageChange>, changes);
+    QFETCH(QStringList, syncs);
+    QFETCH(QString, shown);
+    ClientSim::setCarousel(false, false, false, 30);
+    ClientSim::setLatency(60);
+    makeView();
+    StageSettingWidget* page = m_fixture.window().stageSetting();
+    QCOMPARE(pageCarousel(page), QStringLiteral("false,false,false,30"));
+
+    for (const PageChange& change : changes)
+        change(page);
+    QCOMPARE(carouselSyncs(), syncs);
+    QCOMPARE(pageCarousel(page), shown);
+
+    // Answer by answer, the page keeps the user's last choice, which the
+    // engine holds in the end.
+    while (ClientSim::deliverNext())
+        QCOMPARE(pageCarousel(page), shown);
+    QCOMPARE(carouselSyncs(), syncs);
+    const SimCarousel& held = SimState::get().carousel;
+    QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments,
+             QVariantList({held.playing, held.cameraOnly, held.sequence, held.seconds}));
+
+    // Answered, the page follows the engine again.
+    ClientSim::setCarousel(false, false, false, 60);
+    ClientSim::emitTurnPlayChanged();
+    ClientSim::flush();
+    QCOMPARE(pageCarousel(page), QStringLiteral("false,false,false,60"));
+    QCOMPARE(carouselSyncs(), syncs);
+}
+
 void tst_RosterControlCommands::toolsShown_data()
 {
     QTest::addColumn<SetUp>("setUp");
@@ -643,6 +838,186 @@ void tst_RosterControlCommands::switchesComeBackWhenNothingWasSent()
     QVERIFY(!switches.at(2)->isChecked());
     QCOMPARE(sentCommands(), QStringList());
     QCOMPARE(toolNames(), QStringList({"开启举手上台", "限制助教权限"}));
+}
+
+void tst_RosterControlCommands::enableRules_data()
+{
+    QTest::addColumn<SetUp>("setUp"); // before the controller is built
+    QTest::addColumn<SetUp>("change"); // afterwards, as the client reports it
+    QTest::addColumn<Probe>("probe");
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("changed");
+
+    const SetUp asIs([] {});
+    const Probe chat(privateChatOffer);
+    const QString discussing = QStringLiteral("vd- ID_PrivateChat_CanNotStartWhenInDiscussing");
+    const QString justSee = QStringLiteral("vd- ID_JustSee");
+    const auto classroom = [this](std::function<void(SimClassroomWindow*)> act) {
+        return SetUp([this, act] {
+            m_fixture.classroom()->bindToEngine(false);
+            act(m_fixture.classroom());
+        });
+    };
+
+    QTest::newRow("kick-out: the school forbids it once its settings come")
+        << SetUp([] { ClientSim::setKickoutEnabled(true); }) << SetUp([] {
+               ClientSim::setKickoutEnabled(false);
+               ClientSim::emitClassroomConfigReady();
+           }) << Probe(kickoutOffer) << "kick-out" << "no kick-out";
+    QTest::newRow("kick-out: the school allows it once its settings come")
+        << SetUp([] { ClientSim::setKickoutEnabled(false); }) << SetUp([] {
+               ClientSim::setKickoutEnabled(true);
+               ClientSim::emitClassroomConfigReady();
+           }) << Probe(kickoutOffer) << "no kick-out" << "kick-out";
+    QTest::newRow("kick-out: never for a group leader") << SetUp([] {
+        ClientSim::setKickoutEnabled(true);
+        ClientSim::setGroupLeader(kBob, true);
+        ClientSim::setLocalUser(kBob);
+    }) << asIs << Probe(kickoutOffer) << "no kick-out" << "no kick-out";
+
+    QTest::newRow("private chat: a discussion starts")
+        << asIs << SetUp([] { ClientSim::changeDiscussing(true); }) << chat << "v--" << discussing;
+    QTest::newRow("private chat: a discussion ends")
+        << SetUp([] { ClientSim::setGroupState(2); })
+        << SetUp([] { ClientSim::changeDiscussing(false); }) << chat << discussing << "v--";
+    QTest::newRow("private chat: while a screen is shared, greyed without a tip of its own")
+        << classroom([](SimClassroomWindow* c) { c->setScreenSharing(true); })
+        << classroom([](SimClassroomWindow* c) { c->setScreenSharing(false); }) << chat
+        << justSee << "v--";
+    QTest::newRow("private chat: two cameras")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); }) << asIs << chat
+        << "vd- ID_1v1NoSupportedGroup" << "vd- ID_1v1NoSupportedGroup";
+    QTest::newRow("private chat: a double-teacher class, no tip of its own")
+        << SetUp([] { ClientSim::setDoubleTeacherClass(true); }) << asIs << chat << justSee
+        << justSee;
+    QTest::newRow("private chat: nobody may go on stage")
+        << SetUp([] { ClientSim::setStageLimit(0); }) << asIs << chat
+        << "vd- ID_PrivateChat_1V0NotSupport" << "vd- ID_PrivateChat_1V0NotSupport";
+    QTest::newRow("private chat: the school forbids groups")
+        << SetUp([] { ClientSim::setMiniTools({{QStringLiteral("Group"), false}}); }) << asIs
+        << chat << justSee << justSee;
+    QTest::newRow("private chat: two cameras while discussing, the discussion's tip") << SetUp([] {
+        ClientSim::setHasDoubleCamera(true);
+        ClientSim::setGroupState(2);
+    }) << asIs << chat << discussing << discussing;
+
+    const Probe flags(stageAndAwardFlags);
+    QTest::newRow("up-stage and awards: region B hides")
+        << asIs << classroom([](SimClassroomWindow* c) { c->setRegionBShown(false); }) << flags
+        << "up-stage on on, awards on off" << "up-stage on on, awards off off";
+    QTest::newRow("up-stage: region A hides, region B does not take video")
+        << asIs
+        << classroom([](SimClassroomWindow* c) {
+               c->setAbility(ClassroomInterface::VideoInRegionB, false);
+               c->setRegionAShown(false);
+           })
+        << flags << "up-stage on on, awards on off" << "up-stage off off, awards on off";
+    QTest::newRow("up-stage: region B stops taking video")
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << classroom([](SimClassroomWindow* c) {
+               c->setAbility(ClassroomInterface::VideoInRegionB, false);
+           })
+        << flags << "up-stage on on, awards on off" << "up-stage off off, awards on off";
+    QTest::newRow("up-stage: region B hides behind a hidden region A")
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << classroom([](SimClassroomWindow* c) { c->setRegionBShown(false); }) << flags
+        << "up-stage on on, awards on off" << "up-stage off off, awards off off";
+    QTest::newRow("up-stage: region B counts for nothing while a screen is shared")
+        << classroom([](SimClassroomWindow* c) {
+               c->setRegionAShown(false);
+               c->setScreenSharing(true);
+           })
+        << asIs << flags << "up-stage off off, awards on off" << "up-stage off off, awards on off";
+
+    const Probe carousel(carouselSwitch);
+    QTest::newRow("carousel: region A hides")
+        << asIs << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << carousel << "carousel enabled" << "carousel disabled";
+    QTest::newRow("carousel: region A comes back")
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(true); }) << carousel
+        << "carousel disabled" << "carousel enabled";
+    QTest::newRow("carousel: nobody may go on stage")
+        << SetUp([] { ClientSim::setStageLimit(0); }) << asIs << carousel << "carousel disabled"
+        << "carousel disabled";
+
+    const Probe assistants(assistantRow);
+    QTest::newRow("assistants' row: the teacher of a joint master class")
+        << SetUp([] { ClientSim::setJointMasterClass(true); }) << asIs << assistants
+        << "assistants' row" << "assistants' row";
+    QTest::newRow("assistants' row: not in another class")
+        << asIs << asIs << assistants << "no assistants' row" << "no assistants' row";
+    QTest::newRow("assistants' row: not for an assistant") << SetUp([] {
+        ClientSim::setJointMasterClass(true);
+        ClientSim::setLocalUser(kAssistant);
+    }) << asIs << assistants << "no assistants' row" << "no assistants' row";
+
+    const Probe handup(handupSwitch);
+    const QString on = QStringLiteral("hands up to stage on");
+    const QString off = QStringLiteral("hands up to stage off");
+    QTest::newRow("hands up to stage: the teacher reads the class's switch")
+        << SetUp([] { ClientSim::setAutoHandupStage(true); }) << asIs << handup << on << on;
+    QTest::newRow("hands up to stage: so does an assistant") << SetUp([] {
+        ClientSim::setAutoHandupStage(true);
+        ClientSim::setLocalUser(kAssistant);
+    }) << asIs << handup << on << on;
+    QTest::newRow("hands up to stage: so does a group leader") << SetUp([] {
+        ClientSim::setAutoHandupStage(true);
+        ClientSim::setGroupLeader(kAnn, true);
+        ClientSim::setLocalUser(kAnn);
+    }) << asIs << handup << on << on;
+    QTest::newRow("hands up to stage: a student does not") << SetUp([] {
+        ClientSim::setAutoHandupStage(true);
+        ClientSim::setLocalUser(kAnn);
+    }) << SetUp([] {
+        ClientSim::emitMoleResponse(ClientSim::Handler::AutoHandupStage, packMoleValue(true));
+    }) << handup << off << off;
+}
+
+// What the window offers follows the class, when built and on every report.
+void tst_RosterControlCommands::enableRules()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(SetUp, change);
+    QFETCH(Probe, probe);
+    QFETCH(QString, built);
+    QFETCH(QString, changed);
+
+    setUp();
+    makeView();
+    QCOMPARE(probe(m_fixture), built);
+    change();
+    ClientSim::flush();
+    QCOMPARE(probe(m_fixture), changed);
+}
+
+void tst_RosterControlCommands::toolsCloseTheWindow_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("breakout rooms")
+        << SetUp([] {}) << Act([](RosterWidgetNew* v) { emit v->groupTool(); }) << false;
+    QTest::newRow("random candidate")
+        << SetUp([] {}) << Act([](RosterWidgetNew* v) { emit v->randomTool(); }) << false;
+    QTest::newRow("breakout rooms in a two-camera class: the tip over the window")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); })
+        << Act([](RosterWidgetNew* v) { emit v->groupTool(); }) << true;
+}
+
+// The tool opens in the classroom, where the roster would stand in its way.
+void tst_RosterControlCommands::toolsCloseTheWindow()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(Act, act);
+    QFETCH(bool, shown);
+
+    setUp();
+    RosterWidgetNew* view = makeView();
+    view->show();
+    act(view);
+    QCOMPARE(view->isVisible(), shown);
 }
 
 QTEST_MAIN(tst_RosterControlCommands)

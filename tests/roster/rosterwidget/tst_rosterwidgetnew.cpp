@@ -4,6 +4,7 @@
 #include "controlcenterbackground.h"
 #include "englishtexts.h"
 #include "qmovehandler.h"
+#include "rosteritemdelegatenew.h"
 #include "rosterwidgetnewfixture.h"
 #include "simwidgets.h"
 #include "svgresource.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QtMath>
 #include <QtTest>
 
 #include <functional>
@@ -32,6 +34,8 @@ private slots:
     void sizes_data();
     void sizes();
     void fixedSizesAtScaleOne();
+    void bottomButtons_data();
+    void bottomButtons();
     void initialState();
     void withoutLetterIndex();
     void clientWidgets();
@@ -144,6 +148,42 @@ void tst_RosterWidgetNew::fixedSizesAtScaleOne()
     NavigationBar* bar = m_fixture.navigation();
     QCOMPARE(bar->x(), 960 - bar->width() - 78);
     QCOMPARE(bar->y(), (708 - bar->height()) / 2);
+}
+
+void tst_RosterWidgetNew::bottomButtons_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("at 1") << 1.0;
+    QTest::newRow("at 0.75") << 0.75;
+    QTest::newRow("at 1.5") << 1.5;
+}
+
+// Pills: the corners round by half the height, the text at the design size.
+void tst_RosterWidgetNew::bottomButtons()
+{
+    QFETCH(double, scale);
+    m_fixture.build(scale);
+    m_fixture.show();
+    const int radius = qFloor(18 * scale);
+    // The round corner passes 0.29 of its radius from the box's corner, diagonally.
+    const int outside = qFloor(radius * 0.2);
+    const int inside = qCeil(radius * 0.4);
+    // The window's own picture: a button's grab fills its corners with its colour.
+    const QImage window
+        = m_fixture.window()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor face(0x333333);
+    for (const char* name : {"settingsButton", "groupButton", "randomButton"}) {
+        auto* button = m_fixture.child<QPushButton>(name);
+        QCOMPARE(button->font().pixelSize(), qFloor(14 * scale));
+        const QRect box(button->mapTo(m_fixture.window(), QPoint(0, 0)), button->size());
+        for (const QPoint& corner : {box.topLeft(), box.topRight(), box.bottomLeft(),
+                                     box.bottomRight()}) {
+            const QPoint inward(corner.x() == box.left() ? 1 : -1,
+                                corner.y() == box.top() ? 1 : -1);
+            QVERIFY2(QColor(window.pixel(corner + inward * outside)) != face, name);
+            QCOMPARE(QColor(window.pixel(corner + inward * inside)), face);
+        }
+    }
 }
 
 void tst_RosterWidgetNew::initialState()
@@ -292,6 +332,15 @@ void tst_RosterWidgetNew::relays_data()
         emit f.teachers()->awardChanged(2, true);
     }) << QByteArray(SIGNAL(awardChanged(qulonglong, bool)))
                                                          << QVariantList {};
+    const auto dragFrom = [](RosterTableViewNew* table, qulonglong uid) {
+        emit qobject_cast<RosterItemDelegateNew*>(table->itemDelegate())->dragPerson(uid);
+    };
+    QTest::newRow("student delegate: drag") << Trigger([dragFrom](F& f) {
+        dragFrom(f.students(), 10);
+    }) << QByteArray(SIGNAL(dragPerson(qulonglong))) << QVariantList {qulonglong(10)};
+    QTest::newRow("teacher delegate: drag") << Trigger([dragFrom](F& f) {
+        dragFrom(f.teachers(), 2);
+    }) << QByteArray(SIGNAL(dragPerson(qulonglong))) << QVariantList {qulonglong(2)};
     QTest::newRow("breakout rooms button") << Trigger([](F& f) {
         QTest::mouseClick(f.child<QPushButton>("groupButton"), Qt::LeftButton);
     }) << QByteArray(SIGNAL(groupTool())) << QVariantList {};

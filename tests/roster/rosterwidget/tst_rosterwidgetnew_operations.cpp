@@ -1,6 +1,7 @@
 #include "clientsim.h"
 #include "englishtexts.h"
 #include "modelreading.h"
+#include "popupreading.h"
 #include "rosterwidgetnewfixture.h"
 #include "settingitembutton.h"
 #include "simwidgets.h"
@@ -37,41 +38,6 @@ QVector<Person> students()
 {
     return {F::student(kAnn, QStringLiteral("Ann")), F::student(kBob, QStringLiteral("Bob")),
             F::offline(F::student(kCyd, QStringLiteral("Cyd")))};
-}
-
-// What one item of the pop-up shows: "v" visible, "d" disabled, "c" checked,
-// "-" for each that does not hold.
-QString itemState(MoreSettingWidget* popup, MoreSettingType type)
-{
-    const QList<SettingItemButton*> items = popup->findChildren<SettingItemButton*>();
-    SettingItemButton* item = items.value(int(type));
-    if (!item)
-        return QStringLiteral("missing");
-    const QList<QLabel*> labels = item->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    const bool disabled = !labels.value(0) || !labels.value(0)->isEnabled();
-    const bool checked = labels.value(1) && labels.value(1)->property("check").toBool();
-    return QString::fromLatin1(item->isItemVisible() ? "v" : "-")
-        + QLatin1String(disabled ? "d" : "-") + QLatin1String(checked ? "c" : "-");
-}
-
-// The section of the red remove button.
-QWidget* kickoutSection(MoreSettingWidget* popup)
-{
-    for (QPushButton* button : popup->findChildren<QPushButton*>()) {
-        if (!qobject_cast<SettingItemButton*>(button) && button->parentWidget() != popup)
-            return button->parentWidget();
-    }
-    qFatal("The pop-up has no remove button");
-    return nullptr;
-}
-
-QString popupState(MoreSettingWidget* popup)
-{
-    QStringList items;
-    for (MoreSettingType type :
-         {MoreSettingMic, MoreSettingCamera, MoreSettingPrivateChat, MoreSettingChat})
-        items << itemState(popup, type);
-    return items.join(QLatin1Char(' '));
 }
 
 // n students under twenty initials in turn, lower case among them, and every
@@ -135,6 +101,9 @@ private slots:
     void popupChoices();
     void popupPlacement_data();
     void popupPlacement();
+    void popupAnchoredAtTheCell_data();
+    void popupAnchoredAtTheCell();
+    void openTeacherPopupFollowsHisChanges();
     void popupFollowsItsMember();
     void popupFollowsReloads_data();
     void popupFollowsReloads();
@@ -154,6 +123,8 @@ private slots:
     void jumpToTeachers();
     void letterIndexKeepsToItsRoom_data();
     void letterIndexKeepsToItsRoom();
+    void letterIndexStaysBesideTheList_data();
+    void letterIndexStaysBesideTheList();
     void lastRowEndsWithTheList_data();
     void lastRowEndsWithTheList();
 
@@ -206,16 +177,8 @@ void tst_RosterWidgetNewOperations::clickSection(int section)
 
 void tst_RosterWidgetNewOperations::openPopup(quint64 uid)
 {
-    for (RosterTableViewNew* table : {m_fixture.students(), m_fixture.teachers()}) {
-        QAbstractItemModel* proxy = table->model();
-        for (int row = 0; row < proxy->rowCount(); ++row) {
-            if (recordAt(*proxy, row).uid == uid) {
-                emit table->moreSetting(proxy->index(row, 4));
-                return;
-            }
-        }
-    }
-    QFAIL("nobody to open the pop-up for");
+    if (!openMemberPopup(m_fixture, uid))
+        QFAIL("nobody to open the pop-up for");
 }
 
 int tst_RosterWidgetNewOperations::rowTopInList(int row) const
@@ -583,7 +546,7 @@ void tst_RosterWidgetNewOperations::popupFill()
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->personId(), member.uid);
     QCOMPARE(popupState(popup), items);
-    QCOMPARE(kickoutSection(popup)->isVisibleTo(popup), kickout);
+    QCOMPARE(popupKickoutSection(popup)->isVisibleTo(popup), kickout);
     if (!privateChatEnabled) {
         popup->findChildren<SettingItemButton*>().at(MoreSettingPrivateChat)->click();
         QCOMPARE(SimWidgets::shownTips().last().text,
@@ -602,7 +565,7 @@ void tst_RosterWidgetNewOperations::teacherPopupOnlyShows()
     openPopup(kAssistant);
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
-    QVERIFY(!kickoutSection(popup)->isVisibleTo(popup));
+    QVERIFY(!popupKickoutSection(popup)->isVisibleTo(popup));
 
     // A teacher who comes again refreshes his pop-up.
     assistant.muted = false;
@@ -730,6 +693,62 @@ void tst_RosterWidgetNewOperations::popupPlacement()
         expected.setX(screen.left());
     QCOMPARE(popup->pos(), expected);
     QVERIFY(screen.contains(popup->geometry().topLeft()));
+}
+
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<quint64>("uid");
+
+    QTest::newRow("a student at 1") << 1.0 << kBob;
+    QTest::newRow("a student at 0.75") << 0.75 << kBob;
+    QTest::newRow("the assistant at 1.5") << 1.5 << kAssistant;
+}
+
+// Opened from its cell, the pop-up hangs from the cell's top-right corner.
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell()
+{
+    QFETCH(double, scale);
+    QFETCH(quint64, uid);
+    RosterWidgetNew* w = filled(scale);
+    RosterTableViewNew* table = uid == kAssistant ? m_fixture.teachers() : m_fixture.students();
+    QModelIndex cell;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (recordAt(*table->model(), row).uid == uid)
+            cell = table->model()->index(row, 4);
+    }
+    const auto cornerOf = [&] { return table->mapToGlobal(table->visualRect(cell).topRight()); };
+    // Where the pop-up has room beside the cell on the screen.
+    w->move(w->pos() + QPoint(300, 80) - cornerOf());
+    openPopup(uid);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QVERIFY(popup->isVisible());
+
+    const QPoint corner = cornerOf();
+    const QPoint offset(int(20 * scale) + int(24 * scale), int(26 * scale) + int(24 * scale));
+    QVERIFY(w->screen()->geometry().contains(QRect(corner - offset, popup->size())));
+    QCOMPARE(popup->pos(), corner - offset);
+}
+
+// What the controller tells of a teacher shows in his open pop-up at once.
+void tst_RosterWidgetNewOperations::openTeacherPopupFollowsHisChanges()
+{
+    RosterWidgetNew* w = filled();
+    openPopup(kAssistant);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QCOMPARE(popupState(popup), QStringLiteral("vd- vdc --- ---"));
+    Person assistant = F::teacher(kAssistant, QStringLiteral("Anna"), 1);
+    assistant.muted = true;
+    w->updateTeacher(assistant, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
+    assistant.camera = Roster::CameraOff;
+    w->updateTeacher(assistant, PersonCamera);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
+    // Another teacher's change leaves it alone.
+    Person teacher = F::teacher(kTeacher, QStringLiteral("Tess"));
+    teacher.muted = false;
+    w->updateTeacher(teacher, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
 }
 
 void tst_RosterWidgetNewOperations::popupFollowsItsMember()
@@ -865,12 +884,12 @@ void tst_RosterWidgetNewOperations::popupFollowsStandings()
     openPopup(kAnn);
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popupState(popup), QStringLiteral("v-- vdc v-- v--"));
-    QVERIFY(kickoutSection(popup)->isVisibleTo(popup));
+    QVERIFY(popupKickoutSection(popup)->isVisibleTo(popup));
 
     change(m_fixture);
     QVERIFY(popup->isVisible());
     QCOMPARE(popupState(popup), items);
-    QCOMPARE(kickoutSection(popup)->isVisibleTo(popup), kickout);
+    QCOMPARE(popupKickoutSection(popup)->isVisibleTo(popup), kickout);
 }
 
 void tst_RosterWidgetNewOperations::popupChoiceNeedsCurrentRecord_data()
@@ -981,7 +1000,11 @@ void tst_RosterWidgetNewOperations::lettersAfterBurst()
     QCOMPARE(bar->height(), before);
     QCoreApplication::processEvents();
     QCOMPARE(bar->height(), (1 + 3 + 20) * 20);
-    QCOMPARE(bar->y(), (w->height() - bar->height()) / 2);
+    // Centred on the window it would cross the bottom bar's divider: it
+    // stands just above it.
+    const int divider = m_fixture.child<QWidget>("bottomDivider")->y();
+    QVERIFY((w->height() - bar->height()) / 2 + bar->height() > divider);
+    QCOMPARE(bar->y() + bar->height(), divider);
 
     // A reload and an emptying are followed too.
     w->clear();
@@ -1238,6 +1261,88 @@ void tst_RosterWidgetNewOperations::letterIndexKeepsToItsRoom()
     bar->setValue(qMin(rowTopInList(other), bar->maximum()));
     const QString top = initialOf(recordAt(*proxy, rowAtTop()));
     QCOMPARE(letters->current(), shown.contains(top) ? top : QStringLiteral("#"));
+}
+
+void tst_RosterWidgetNewOperations::letterIndexStaysBesideTheList_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("teacherLike");
+    for (const double scale : {1.0, 0.75, 1366.0 / 1920}) {
+        QTest::addRow("scale %g, the teacher's bottom bar", scale) << scale << true;
+        QTest::addRow("scale %g, no bottom bar", scale) << scale << false;
+    }
+}
+
+void tst_RosterWidgetNewOperations::letterIndexStaysBesideTheList()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, teacherLike);
+    RosterWidgetNew* w = m_fixture.build(scale, teacherLike);
+    w->initTeachers(staff());
+    // Every letter of A to Z, and "#": the fullest index a latin class gives.
+    QVector<Person> students;
+    quint64 uid = 100;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        for (int i = 0; i < 3; ++i)
+            students << F::student(uid++, QLatin1Char(letter) + QStringLiteral("x%1").arg(i));
+    }
+    students << F::student(uid++, QStringLiteral("7x"));
+    w->initStudents(students);
+    m_fixture.show();
+    QCoreApplication::processEvents();
+    NavigationBar* letters = m_fixture.navigation();
+    RosterSortFilterProxyModelNew* proxy = m_fixture.studentProxy();
+    const QMap<QString, QRect> cells = letters->cells();
+    QCOMPARE(cells.size(), 1 + 26 + 1);
+
+    // The list's side of the page: below the title bar, above the bottom
+    // bar's divider while the bar shows.
+    QWidget* page = m_fixture.child<QWidget>("rosterPage");
+    const auto inPage = [page](const QWidget* child) {
+        return QRect(child->mapTo(page, QPoint(0, 0)), child->size());
+    };
+    const int top = inPage(m_fixture.child<QWidget>("titleBar")).bottom() + 1;
+    const int bottom = teacherLike ? inPage(m_fixture.child<QWidget>("bottomDivider")).top()
+                                   : page->height();
+    const QRect listArea(0, top, page->width(), bottom - top);
+    const QRect index = letters->geometry();
+    QVERIFY2(listArea.contains(index),
+             qPrintable(QStringLiteral("%1 px tall at y %2, the list from %3 to %4")
+                            .arg(index.height())
+                            .arg(index.y())
+                            .arg(top)
+                            .arg(bottom)));
+    for (const char* name : {"settingsButton", "groupButton", "randomButton", "closeButton"}) {
+        const QWidget* button = m_fixture.child<QWidget>(name);
+        if (button->isVisible())
+            QVERIFY2(!inPage(button).intersects(index), name);
+    }
+    // Every cell keeps room for its letter.
+    for (const QRect& cell : cells)
+        QVERIFY(cell.height() >= int(14 * scale));
+
+    // Each key leads to its first row; the teacher's to the top.
+    QScrollBar* bar = m_fixture.scrollBar();
+    QVERIFY(bar->maximum() > 0);
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell) {
+        const QString key = cell.key();
+        bar->setValue(key == QLatin1String("teacher") ? bar->maximum() / 2 : 0);
+        // A mark on no key, so that each press is a new choice.
+        letters->setCurrent(QString());
+        QTest::mousePress(letters, Qt::LeftButton, {}, cell.value().center());
+        QTest::mouseRelease(letters, Qt::LeftButton, {}, cell.value().center());
+        QCOMPARE(letters->current(), key);
+        int first = -1;
+        for (int row = 0; row < proxy->rowCount() && first < 0; ++row) {
+            if (initialOf(recordAt(*proxy, row)) == key)
+                first = row;
+        }
+        QCOMPARE(bar->value(), key == QLatin1String("teacher")
+                     ? 0
+                     : qMin(rowTopInList(first), bar->maximum()));
+        if (key != QLatin1String("teacher"))
+            QVERIFY2(first >= 0, qPrintable(key));
+    }
 }
 
 void tst_RosterWidgetNewOperations::lastRowEndsWithTheList_data()

@@ -8,12 +8,10 @@
 #include "zequtils.h"
 
 #include <QDebug>
-#include <QLocale>
 
 namespace {
 
 constexpr int kStageAreaSettleMs = 15;
-constexpr qint64 kAwardGuardMs = 250;
 // Where a move onto the stage came from, for the client's tracking.
 constexpr char kStageSource[] = "花名册上下台";
 constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
@@ -82,24 +80,17 @@ void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong ui
     sendUpStage(uid, up);
 }
 
-bool AwardClickGuard::refuses(quint64 uid, const QDateTime& now) const
+bool stillAllowed(const MemberRule& allows, qulonglong uid, const char* command)
 {
-    const QDateTime last = m_lastSent.value(uid);
-    const qint64 interval = last.isValid() ? last.msecsTo(now) : 0;
-    if (interval <= 0 || interval >= kAwardGuardMs)
-        return false;
-    const QLocale c = QLocale::c();
-    const QString format = QStringLiteral("hh:mm:ss.zzz");
-    QDebug line = QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning();
-    if (m_quoting == TimeQuoting::Plain)
-        line.noquote();
-    line << "click award too fast, last click at" << c.toString(last, format) << "now:"
-         << c.toString(now, format) << "interval:" << interval;
-    return true;
+    if (allows && allows(uid))
+        return true;
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
+        << command << "dropped, the member may no longer be acted on:" << uid;
+    return false;
 }
 
 void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
-                                qulonglong uid)
+                                qulonglong uid, MemberRule allows)
 {
     if (hasShownPrivateChatFirstTip()) {
         sendPrivateChat(uid);
@@ -112,11 +103,12 @@ void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& tu
         return;
     // Asked once the click is over, as the kick-out dialog is.
     const QPointer<QWidget> window(parent);
-    QTimer::singleShot(0, context, [context, window, uid, taken]() mutable {
+    QTimer::singleShot(0, context, [context, window, uid, allows, taken]() mutable {
         const std::shared_ptr<void> held = std::move(taken);
         // Another window may have asked meanwhile.
         if (hasShownPrivateChatFirstTip()) {
-            sendPrivateChat(uid);
+            if (stillAllowed(allows, uid, "privateChat"))
+                sendPrivateChat(uid);
             return;
         }
         if (!window)
@@ -128,7 +120,8 @@ void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& tu
             ZeqMessageBox::Yes);
         // Asked once per user, whatever the answer.
         ZeqUserSettings::instance()->setUserSettings(QString::fromLatin1(kFirstTipKey), true);
-        if (alive && window && answer == ZeqMessageBox::Yes)
+        if (alive && window && answer == ZeqMessageBox::Yes
+            && stillAllowed(allows, uid, "privateChat"))
             sendPrivateChat(uid);
     });
 }

@@ -14,6 +14,7 @@
 #include "convertrolebase.h"
 #include "coreengine.h"
 #include "dropability.h"
+#include "kickoutchoice.h"
 #include "listensupport.h"
 #include "memberavatar.h"
 #include "model.h"
@@ -21,7 +22,6 @@
 #include "molepayload.h"
 #include "organization.h"
 #include "outclassmessagebox.h"
-#include "outmessagebox.h"
 #include "rosterawards.h"
 #include "rosterlistdiff.h"
 #include "rostermembership.h"
@@ -718,11 +718,11 @@ void RosterControl::updateTurnWidgetState()
     const CommandClassroomState* state = classState(model);
     const bool show = classroomRegionAShown() && state && state->getOnStageUpperLimite() != 0;
     if (show) {
-        m_view->setCarouselOn(m_turnPlayInfo.isPlaying());
+        m_view->setCarouselOn(m_carousel.shown().on);
     } else {
         m_view->setCarouselOn(false);
         // Only a user who runs the class switches a playing carousel off.
-        if (m_turnPlayInfo.isPlaying() && model
+        if (m_carousel.shown().on && model
             && (model->isTeacherLike(0) || model->isGroupLeader(0)))
             syncTurnPlay(CarouselOff);
     }
@@ -731,10 +731,9 @@ void RosterControl::updateTurnWidgetState()
 
 void RosterControl::onTurnPlayInfoChanged()
 {
-    if (m_view) {
-        m_view->setCarouselState(m_turnPlayInfo.isPlaying(), m_turnPlayInfo.filterCameraEnabled(),
-                                 m_turnPlayInfo.sequencePlay(), m_turnPlayInfo.playInterval());
-    }
+    const CarouselState shown = m_carousel.engineChanged();
+    if (m_view)
+        m_view->setCarouselState(shown.on, shown.cameraOnly, shown.sequence, shown.seconds);
 }
 
 void RosterControl::showRestrictAssistantPermission()
@@ -831,7 +830,8 @@ void RosterControl::chatChanged(qulonglong uid)
 
 void RosterControl::startPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid);
+    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid,
+                               popupChoiceActs(MoreSettingPrivateChat));
 }
 
 void RosterControl::kickout(qulonglong uid)
@@ -844,30 +844,38 @@ void RosterControl::kickout(qulonglong uid)
             if (!model || !m_view)
                 return nullptr;
             const int maximum
-                = OutMessageBox::minutesLeft(model->getEndTime(), ZeqTime::getSecsSinceEpoch());
+                = kickoutMinutesLeft(model->getEndTime(), ZeqTime::getSecsSinceEpoch());
             return new OutClassMessageBox(m_scale, maximum, m_view);
         },
         // Minus one minute, may not come back, reaches the client as -60.
-        [](const OutClassMessageBox& dialog) { return dialog.outTime() * 60; }, uid);
+        [](const OutClassMessageBox& dialog) { return dialog.outTime() * 60; }, uid,
+        popupChoiceActs(MoreSettingKickout));
+}
+
+MemberRule RosterControl::popupChoiceActs(MoreSettingType type) const
+{
+    const QPointer<RosterWidgetNew> view = m_view;
+    return [view, type](qulonglong uid) { return view && view->choiceActs(uid, type); };
 }
 
 void RosterControl::syncTurnPlay(int operationType)
 {
     if (!m_view)
         return;
-    const bool on = m_view->isCarouselOn();
-    const bool cameraOnly = m_view->isCameraOnly();
-    const bool sequence = m_view->isSequence();
+    CarouselState next;
+    next.on = m_view->isCarouselOn();
+    next.cameraOnly = m_view->isCameraOnly();
+    next.sequence = m_view->isSequence();
     // The page shows an engine interval outside its range bounded; only the
     // user's own choice of interval goes back.
-    const int interval = m_view->isIntervalChangedByUser() ? m_view->carouselInterval()
-                                                             : m_turnPlayInfo.playInterval();
-    m_turnPlayInfo.syncTurnPlayState(on, cameraOnly, sequence, interval);
+    next.seconds = m_view->isIntervalChangedByUser() ? m_view->carouselInterval()
+                                                     : m_carousel.shown().seconds;
+    m_carousel.send(next);
     if (operationType == CarouselOn)
         track(QStringLiteral("开启轮播"));
     else if (operationType == CarouselOff)
         track(QStringLiteral("关闭轮播"));
-    trackCarouselToUse(on, cameraOnly, sequence, interval, operationType);
+    trackCarouselToUse(next.on, next.cameraOnly, next.sequence, next.seconds, operationType);
 }
 
 void RosterControl::handupStage(bool autoStage)

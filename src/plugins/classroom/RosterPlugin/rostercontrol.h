@@ -1,14 +1,17 @@
 #pragma once
 
 #include "awardusermap.h"
+#include "carouselpending.h"
 #include "latinnamecache.h"
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
 #include "rostermembership.h"
+#include "rosternewtypes.h"
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "turnplayinfo.h"
+#include "windowawardguard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -90,6 +93,9 @@ private:
     template<class Uids, class Build>
     void updateMany(const Uids& uids, PersonDataRole changed, Build build);
     void refreshStandings();
+    // Whether a pop-up choice of that type acts on a member, asked when a
+    // dialog opened on it has closed.
+    MemberRule popupChoiceActs(MoreSettingType type) const;
 
     bool classroomRegionAShown() const;
     bool classroomRegionBShown() const;
@@ -106,11 +112,13 @@ private:
     double m_scale = 1.0;
     QPointer<ClassroomInterface> m_classroom;
     QPointer<RosterWidgetNew> m_view;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Quoted};
     // The first-time private-chat question and the kick-out dialog.
     ModalTurn m_questionTurn;
     ModalTurn m_kickoutTurn;
     TurnPlayInfo m_turnPlayInfo {nullptr};
+    // What the user sent stands in the page until the engine answers it.
+    CarouselPending m_carousel {m_turnPlayInfo};
     QTimer* m_reloadTimer = nullptr;
     // Arrivals come one signal each: those of one event-loop turn are
     // applied together, by difference.

@@ -113,6 +113,12 @@ QVariant RosterTableModel::data(const QModelIndex& index, int role) const
     return memberData(m_persons.at(index.row()), index, role);
 }
 
+bool RosterTableModel::cellEnabled(quint64 uid, int column) const
+{
+    const int row = m_persons.rowOf(uid);
+    return row >= 0 && column >= 0 && column < m_columnCount && isEnabled(m_persons.at(row), column);
+}
+
 QVariant RosterTableModel::memberData(const Member& stored, const QModelIndex& index,
                                       int role) const
 {

@@ -61,6 +61,9 @@ public:
 
     // The uids of all rows, ascending.
     std::vector<quint64> uids() const { return m_persons.uids(); }
+    // Whether the member's cell of that column acts as his record stands now;
+    // false for one the table does not hold.
+    bool cellEnabled(quint64 uid, int column) const;
 
     // Many members at once, placed or taken out a run of neighbouring rows at
     // a time, or all in one layout change when they are spread over the
@@ -76,6 +79,10 @@ public:
     // too): the rows stay where they are, the views told of the changed ones
     // in few changes. Members not held are left out.
     void replacePersons(QVector<Person> persons);
+
+    // The caller rebuilt the member's row from the client's new user info or
+    // online state: the views hear it as from updatePerson.
+    void refreshMemberInfo(quint64 uid) { emit memberInfoRefreshed(uid); }
 
 signals:
     // The client brought new user info or a new online state for the member,

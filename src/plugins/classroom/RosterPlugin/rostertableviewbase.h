@@ -1,6 +1,6 @@
 #pragma once
 
-#include "awardguard.h"
+#include "tableawardguard.h"
 #include "rostertopmembers.h"
 
 #include <QHeaderView>
@@ -32,13 +32,13 @@ protected:
     int applyColumnWidths(const QVector<int>& widths, QHeaderView::ResizeMode otherSections,
                           int rowHeight);
 
-    AwardGuard& awardGuard() { return m_awardGuard; }
+    TableAwardGuard& awardGuard() { return m_awardGuard; }
 
 private:
     void membersAboutToMove();
     void membersMoved();
 
-    AwardGuard m_awardGuard;
+    TableAwardGuard m_awardGuard;
     RosterTopMembers m_topMembers;
     QVector<QMetaObject::Connection> m_modelConnections;
 };

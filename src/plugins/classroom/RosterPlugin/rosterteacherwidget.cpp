@@ -45,6 +45,7 @@ constexpr int kNameTipMaxWidth = 416;
 constexpr int kNameGap = 12;
 constexpr int kIntervalMinimum = 10;
 constexpr int kIntervalDefault = 30;
+constexpr int kPhraseSpacing = 6;
 const QSize kAvatarSize(32, 32);
 
 const char kImages[] = ":/componentAudioVideo/images/";
@@ -77,14 +78,30 @@ QString imagePath(const char* image)
                            : QLatin1String(kImages) + QLatin1String(image);
 }
 
+// The greyed picture beside each button image: "x.svg" has "x_disabled.svg".
+QString disabledImagePath(const char* image)
+{
+    QString path = imagePath(image);
+    path.insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("_disabled"));
+    return path;
+}
+
+// A button that acts lights up under the pointer; one that cannot shows
+// greyed and stays dark.
 QString buttonStyleSheet(const char* image, const char* checkedImage)
 {
     QString style = QStringLiteral("QToolButton {background: transparent; border: none; "
-                                   "image: url(%1);}")
+                                   "border-radius: 4px; image: url(%1);}")
                         .arg(imagePath(image));
     if (checkedImage)
         style
             += QStringLiteral("QToolButton:checked {image: url(%1);}").arg(imagePath(checkedImage));
+    style += QStringLiteral("QToolButton:hover {background: rgba(255, 255, 255, 0.1);}"
+                            "QToolButton:disabled {image: url(%1);}")
+                 .arg(disabledImagePath(image));
+    if (checkedImage)
+        style += QStringLiteral("QToolButton:disabled:checked {image: url(%1);}")
+                     .arg(disabledImagePath(checkedImage));
     return style;
 }
 
@@ -146,6 +163,18 @@ void setShown(QWidget* widget, bool shown)
 {
     if (widget->isHidden() == shown)
         widget->setVisible(shown);
+}
+
+// A word between the carousel's controls and the room after it. The
+// controls and these words read as one phrase; a language that needs no word
+// at a place gives a blank text there, which takes no room.
+void addPhraseWord(QHBoxLayout* layout, const char* textId, QWidget* parent)
+{
+    const QString word = qtTrId(textId);
+    if (word.trimmed().isEmpty())
+        return;
+    layout->addWidget(new QLabel(word, parent));
+    layout->addSpacing(kPhraseSpacing);
 }
 
 // The first count user-perceived characters of text.
@@ -275,6 +304,7 @@ void RosterTeacherWidget::initTurnPlay(QWidget* panel)
     m_turnCheckBox = new QCheckBox(qtTrId("ID_rosterteacher_Shift"), m_turnPlayWidget);
     m_turnCheckBox->setObjectName(QStringLiteral("turnCheckBox"));
     m_turnCheckBox->setStyleSheet(turnCheckBoxStyleSheet());
+    m_turnCheckBox->setToolTip(qtTrId("ID_rosterteacher_ShiftTip"));
     layout->addWidget(m_turnCheckBox);
     layout->addSpacing(12);
 
@@ -284,29 +314,30 @@ void RosterTeacherWidget::initTurnPlay(QWidget* panel)
     m_filterCombo = new ComboBoxInRoom(m_turnPlayWidget, false, false);
     m_filterCombo->setObjectName(QStringLiteral("filterCombo"));
     m_filterCombo->setFont(comboFont);
+    m_filterCombo->setToolTip(qtTrId("ID_rosterteacher_RangeTip"));
     m_filterCombo->addItem(qtTrId("ID_All_People2"));
     m_filterCombo->addItem(qtTrId("ID_Available_NonDisabled"));
     layout->addWidget(m_filterCombo);
-    layout->addSpacing(6);
-    layout->addWidget(new QLabel(qtTrId("ID_rosterteacher_StudentsIn"), m_turnPlayWidget));
-    layout->addSpacing(6);
+    layout->addSpacing(kPhraseSpacing);
+    addPhraseWord(layout, "ID_rosterteacher_StudentsIn", m_turnPlayWidget);
 
     m_methodCombo = new ComboBoxInRoom(m_turnPlayWidget, false, false);
     m_methodCombo->setObjectName(QStringLiteral("methodCombo"));
     m_methodCombo->setFont(comboFont);
+    m_methodCombo->setToolTip(qtTrId("ID_rosterteacher_OrderTip"));
     m_methodCombo->addItem(qtTrId("ID_rosterteacher_sequence"));
     m_methodCombo->addItem(qtTrId("ID_rosterteacher_random"));
     layout->addWidget(m_methodCombo);
-    layout->addSpacing(6);
-    layout->addWidget(new QLabel(qtTrId("ID_rosterteacher_OrderEvery"), m_turnPlayWidget));
-    layout->addSpacing(6);
+    layout->addSpacing(kPhraseSpacing);
+    addPhraseWord(layout, "ID_rosterteacher_OrderEvery", m_turnPlayWidget);
 
     m_intervalSpin = new QSpinBox(m_turnPlayWidget);
     m_intervalSpin->setObjectName(QStringLiteral("intervalSpin"));
     m_intervalSpin->setFixedSize(47, 18);
     m_intervalSpin->setStyleSheet(intervalSpinStyleSheet());
+    m_intervalSpin->setToolTip(qtTrId("ID_rosterteacher_IntervalTip"));
     layout->addWidget(m_intervalSpin);
-    layout->addSpacing(6);
+    layout->addSpacing(kPhraseSpacing);
     layout->addWidget(new QLabel(qtTrId("ID_seconds_once"), m_turnPlayWidget));
     // Sized once from their items: a combo box that sizes itself again when
     // first shown would lay the whole window out again.
@@ -767,7 +798,7 @@ void RosterTeacherWidget::updateTurnPlayVisible()
 {
     const bool available = isTurnPlayAvailable();
     if (available) {
-        if (m_turnPlayInfo.isPlaying())
+        if (m_carousel.shown().on)
             m_turnCheckBox->setChecked(true);
     } else if (m_turnCheckBox->isChecked()) {
         m_turnCheckBox->setChecked(false); // an operator's bar switches it off
@@ -778,88 +809,92 @@ void RosterTeacherWidget::updateTurnPlayVisible()
 
 void RosterTeacherWidget::onTurnPlayInfoChanged()
 {
+    const CarouselState shown = m_carousel.engineChanged();
     const QPointer<Model> model = Model::getInstance();
     const CommandClassroomState* state = model ? model->getCommandClassroomState() : nullptr;
     if (!state || !state->regionAVisible() || !isOperator())
         return;
-    syncTurnPlayControls(nullptr);
+    showTurnPlay(shown);
 }
 
-// Shows the engine's carousel in every control but keep, without sending
-// anything back: an interval the spin box cannot hold shows bounded, and the
-// engine keeps its own.
-void RosterTeacherWidget::syncTurnPlayControls(const QWidget* keep)
+// Shows the carousel in the controls without sending anything back: an
+// interval the spin box cannot hold shows bounded, and the engine keeps its
+// own.
+void RosterTeacherWidget::showTurnPlay(const CarouselState& carousel)
 {
-    if (keep != m_turnCheckBox && m_turnCheckBox->isChecked() != m_turnPlayInfo.isPlaying()) {
+    if (m_turnCheckBox->isChecked() != carousel.on) {
         const QSignalBlocker blocker(m_turnCheckBox);
-        m_turnCheckBox->setChecked(m_turnPlayInfo.isPlaying());
+        m_turnCheckBox->setChecked(carousel.on);
     }
-    const int filter = m_turnPlayInfo.filterCameraEnabled() ? 1 : 0;
-    if (keep != m_filterCombo && m_filterCombo->currentIndex() != filter) {
+    const int filter = carousel.cameraOnly ? 1 : 0;
+    if (m_filterCombo->currentIndex() != filter) {
         const QSignalBlocker blocker(m_filterCombo);
         m_filterCombo->setCurrentIndex(filter);
     }
-    const int method = m_turnPlayInfo.sequencePlay() ? 0 : 1;
-    if (keep != m_methodCombo && m_methodCombo->currentIndex() != method) {
+    const int method = carousel.sequence ? 0 : 1;
+    if (m_methodCombo->currentIndex() != method) {
         const QSignalBlocker blocker(m_methodCombo);
         m_methodCombo->setCurrentIndex(method);
     }
-    if (keep != m_intervalSpin && m_intervalSpin->value() != m_turnPlayInfo.playInterval()) {
+    if (m_intervalSpin->value() != carousel.seconds) {
         const QSignalBlocker blocker(m_intervalSpin);
-        m_intervalSpin->setValue(m_turnPlayInfo.playInterval());
+        m_intervalSpin->setValue(carousel.seconds);
     }
 }
 
 void RosterTeacherWidget::onTurnStateChange(bool checked)
 {
-    if (!isOperator() || m_turnPlayInfo.isPlaying() == checked)
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || next.on == checked)
         return;
+    next.on = checked;
     m_turnChangeKind = checked ? CarouselOn : CarouselOff;
-    syncTurnPlayControls(m_turnCheckBox);
-    applyTurnPlay(m_turnPlayInfo.playInterval());
+    applyTurnPlay(next);
 }
 
 void RosterTeacherWidget::onFilterCameraChange(int index)
 {
-    if (!isOperator() || (m_turnPlayInfo.filterCameraEnabled() ? 1 : 0) == index)
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || (next.cameraOnly ? 1 : 0) == index)
         return;
+    next.cameraOnly = index != 0;
     m_turnChangeKind = CarouselSettingChanged;
-    syncTurnPlayControls(m_filterCombo);
-    applyTurnPlay(m_turnPlayInfo.playInterval());
+    applyTurnPlay(next);
 }
 
 void RosterTeacherWidget::onTurnMethodChange(int index)
 {
-    if (!isOperator() || m_turnPlayInfo.sequencePlay() == (index == 0))
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || next.sequence == (index == 0))
         return;
+    next.sequence = index == 0;
     m_turnChangeKind = CarouselSettingChanged;
-    syncTurnPlayControls(m_methodCombo);
-    applyTurnPlay(m_turnPlayInfo.playInterval());
+    applyTurnPlay(next);
 }
 
 void RosterTeacherWidget::onTurnIntervalChanged(int i)
 {
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
         << "*** RosterTeacherWidget turn value changed i= " << i;
-    if (!isOperator() || m_turnPlayInfo.playInterval() == i)
+    CarouselState next = m_carousel.shown();
+    if (!isOperator() || next.seconds == i)
         return;
     QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
         << "*** RosterTeacherWidget turn value changed playInterval = "
         << m_turnPlayInfo.playInterval();
+    next.seconds = i;
     m_turnChangeKind = CarouselSettingChanged;
-    syncTurnPlayControls(m_intervalSpin);
-    applyTurnPlay(i);
+    applyTurnPlay(next);
 }
 
-// The spin box shows an interval it cannot hold bounded; only the user's own
-// choice of interval replaces the engine's.
-void RosterTeacherWidget::applyTurnPlay(int seconds)
+// A change builds on what the controls show: the engine's carousel with the
+// user's unanswered changes over it, and the engine's own interval unless the
+// user chose another.
+void RosterTeacherWidget::applyTurnPlay(const CarouselState& next)
 {
-    const bool on = m_turnCheckBox->isChecked();
-    const bool cameraOnly = m_filterCombo->currentIndex() != 0;
-    const bool sequence = m_methodCombo->currentIndex() == 0;
-    m_turnPlayInfo.syncTurnPlayState(on, cameraOnly, sequence, seconds);
-    trackCarouselToUse(on, cameraOnly, sequence, seconds, m_turnChangeKind);
+    m_carousel.send(next);
+    showTurnPlay(next);
+    trackCarouselToUse(next.on, next.cameraOnly, next.sequence, next.seconds, m_turnChangeKind);
 }
 
 // ---- The teacher ----------------------------------------------------------------------
@@ -925,8 +960,11 @@ void RosterTeacherWidget::showTeachername()
     // The caption and the name share what the panel leaves; with the
     // caption shown, it takes its own width of it.
     const int colonWidth = m_colonLabel->sizeHint().width();
-    const int shared
-        = m_nameLabel->contentsRect().width() + (m_colonLabel->isHidden() ? 0 : colonWidth);
+    // A bar narrower than its parts need squeezes them all, the panel's too:
+    // what it lacks is not the name's to take.
+    const int lacking = qMax(0, layout()->minimumSize().width() - width());
+    const int shared = m_nameLabel->contentsRect().width()
+        + (m_colonLabel->isHidden() ? 0 : colonWidth) - lacking;
     const int enough
         = qMin(nameWidth, metrics.horizontalAdvance(leading(m_teacherName, 3) + ellipsis));
     const bool caption = shared - colonWidth >= qMax(enough, minimum);

@@ -665,9 +665,12 @@ void RosterWidget::removePerson(qulonglong member)
 
 void RosterWidget::onPersonOnlineStateChanged(qulonglong member)
 {
-    // Rebuilt whole: an online change may bring a new client and device.
+    // Rebuilt whole: an online change may bring a new client and device, and
+    // a new picture.
     removePerson(member);
     addPerson(member);
+    m_studentModel->refreshMemberInfo(member);
+    m_assTeaModel->refreshMemberInfo(member);
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
@@ -852,7 +855,8 @@ void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
 
 void RosterWidget::onStartPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, this, m_questionTurn, uid);
+    startPrivateChatAskingOnce(this, this, m_questionTurn, uid,
+                               studentCellActs(StudentColumn::PrivateChat));
 }
 
 void RosterWidget::onShowPrivateChatDisableTip()
@@ -889,7 +893,16 @@ void RosterWidget::requestKickout(qulonglong uid)
                 return nullptr;
             return new OutMessageBox(qtTrId("ID_roster_SystemTip"), model->getEndTime(), this);
         },
-        [](const OutMessageBox& dialog) { return dialog.minutes() * 60; }, uid);
+        [](const OutMessageBox& dialog) { return dialog.minutes() * 60; }, uid,
+        studentCellActs(StudentColumn::Kickout));
+}
+
+MemberRule RosterWidget::studentCellActs(int column) const
+{
+    const QPointer<RosterModel> students = m_studentModel;
+    return [students, column](qulonglong uid) {
+        return students && students->cellEnabled(uid, column);
+    };
 }
 
 void RosterWidget::track(const QString& buttonName)

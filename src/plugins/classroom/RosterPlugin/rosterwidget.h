@@ -8,6 +8,7 @@
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "rosterwidgetbase.h"
+#include "windowawardguard.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -123,10 +124,13 @@ private:
     void updateAssTeaTabText();
 
     void repaintTables();
+    // Whether a member's cell of that students' column acts, asked when a
+    // dialog opened on it has closed.
+    MemberRule studentCellActs(int column) const;
 
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Plain};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Plain};
     // The first-time private-chat question and the kick-out dialog.
     ModalTurn m_questionTurn;
     ModalTurn m_kickoutTurn;

@@ -53,11 +53,48 @@ inline int cellCapacity(int room, double scale)
     return cells;
 }
 
+// The least a cell may shrink to and still be read, times the scale: a
+// little more than the line of its 11 px letter.
+constexpr int kLegibleCellDesign = 14;
+
+// How many cells, the teacher's included, stand in a room of that height when
+// they shrink to the least legible size.
+inline int legibleCapacity(int room, double scale)
+{
+    if (room <= 0 || scale <= 0)
+        return 0;
+    const double cell = kLegibleCellDesign * scale;
+    qint64 cells = qint64(qMin<double>(room / cell, 1 << 20));
+    while (cells > 0 && cells * cell > room)
+        --cells;
+    while ((cells + 1) * cell <= room)
+        ++cells;
+    return int(cells);
+}
+
+// The index's height in a room of that height: as designed while that fits,
+// else the room itself, its cells sharing it evenly.
+inline int fittedHeight(int cells, double scale, int room)
+{
+    return qMax(0, qMin(barHeight(cells, scale), room));
+}
+
+// Where cell `index` of `cells` begins in an index `height` tall: whole cells
+// of the design's side while they fit, else an even share of the height.
+inline int cellTop(int index, int cells, int height, double scale)
+{
+    if (cells <= 0)
+        return 0;
+    const qint64 side = int(kCellDesign * scale);
+    return int(qMin<qint64>(index * side, qint64(index) * height / cells));
+}
+
 // The keys the index shows when `capacity` keys fit beside the teacher's
-// cell. When they all fit they are shown as they are; else A to Z stay (as
-// many as fit before "#") and every other key goes under "#", so that each
-// row is still under a shown key. Keys come as the proxy lists them: letters
-// in ascending order, then "#".
+// cell. When they all fit they are shown as they are; else every key outside
+// A to Z goes under "#". When A to Z do not fit either, letters spread evenly
+// over the room are kept, the first always among them; each other letter goes
+// under the kept one before it, whose rows its own follow. Keys come as the
+// proxy lists them: letters in ascending order, then "#".
 inline QList<QChar> shownKeys(const QList<QChar>& keys, int capacity)
 {
     if (keys.size() <= capacity)
@@ -65,14 +102,54 @@ inline QList<QChar> shownKeys(const QList<QChar>& keys, int capacity)
     QList<QChar> shown;
     if (capacity <= 0)
         return shown;
+    QList<QChar> letters;
+    bool other = false;
     for (const QChar key : keys) {
-        if (shown.size() == capacity - 1)
-            break;
         if (isBasicLatin(key))
-            shown << key;
+            letters << key;
+        else
+            other = true;
     }
-    shown << QChar(kOtherKey);
+    const int room = capacity - (other ? 1 : 0);
+    if (letters.size() <= room) {
+        shown = letters;
+    } else {
+        for (int i = 0; i < room; ++i)
+            shown << letters.at(int(qint64(i) * letters.size() / room));
+    }
+    if (other)
+        shown << QChar(kOtherKey);
     return shown;
+}
+
+// The shown key a row's key goes under: its own when shown; a letter of A to
+// Z without a cell, the shown letter before it; anything else "#".
+inline QChar shownKeyOf(QChar key, const QList<QChar>& shown)
+{
+    if (shown.contains(key))
+        return key;
+    if (isBasicLatin(key)) {
+        QChar before;
+        for (const QChar letter : shown) {
+            if (isBasicLatin(letter) && letter < key && (before.isNull() || letter > before))
+                before = letter;
+        }
+        if (!before.isNull())
+            return before;
+    }
+    return QChar(kOtherKey);
+}
+
+// The keys that go under a shown letter, their own or a folded one: "#"
+// leads to the first row under none of them.
+inline QList<QChar> letterKeys(const QList<QChar>& keys, const QList<QChar>& shown)
+{
+    QList<QChar> covered;
+    for (const QChar key : keys) {
+        if (key != QChar(kOtherKey) && shownKeyOf(key, shown) != QChar(kOtherKey))
+            covered << key;
+    }
+    return covered;
 }
 
 // The index's top: centred on the window as designed, but inside the room,

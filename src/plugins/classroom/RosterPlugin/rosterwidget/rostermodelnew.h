@@ -46,6 +46,9 @@ public:
     // The uids of all rows, ascending.
     std::vector<quint64> uids() const { return m_persons.uids(); }
     void setLocalUserId(quint64 uid) { m_localUserId = uid; }
+    // What the window was last told of the classroom's stage and award areas.
+    bool upStageEnabled() const { return m_enableUpStage; }
+    bool awardEnabled() const { return m_enableAward; }
     void emitRowChanged(const QModelIndex& index);
     // Group membership changed: every stored member's standing as standingOf
     // gives it now, the rows it changed told in one change.

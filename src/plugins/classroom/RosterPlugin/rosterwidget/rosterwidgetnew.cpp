@@ -146,12 +146,12 @@ RosterWidgetNew::RosterWidgetNew(double scale, bool isTeacherLike, bool showNavi
     listColumn->addWidget(m_scrollArea);
 
     buildBottomBar();
-    auto* bottomDivider = new QWidget(this);
-    bottomDivider->setObjectName(QStringLiteral("bottomDivider"));
-    bottomDivider->setFixedHeight(1);
-    bottomDivider->setStyleSheet(QStringLiteral("QWidget{background:#282828;border:none;}"));
+    m_bottomDivider = new QWidget(this);
+    m_bottomDivider->setObjectName(QStringLiteral("bottomDivider"));
+    m_bottomDivider->setFixedHeight(1);
+    m_bottomDivider->setStyleSheet(QStringLiteral("QWidget{background:#282828;border:none;}"));
     pageLayout->addLayout(listColumn);
-    pageLayout->addWidget(bottomDivider);
+    pageLayout->addWidget(m_bottomDivider);
     pageLayout->addWidget(m_bottomBar);
 
     connect(m_settingsButton, &QPushButton::clicked, this, [this] {
@@ -876,21 +876,31 @@ void RosterWidgetNew::updateNavigationBar()
     if (!m_navigationBar || !m_studentProxy)
         return;
     // A class whose latin names keep a script of many letters would give a
-    // key per syllable: the index keeps to the room it has.
-    const int capacity = LetterJump::cellCapacity(navigationRoom().height(), m_scale) - 1;
-    m_shownKeys = LetterJump::shownKeys(m_studentProxy->navigationLetters(), capacity);
-    m_navigationBar->setLetters(m_shownKeys);
+    // key per syllable: the index keeps to the room it has, its cells
+    // shrinking to a legible least before letters share a cell.
+    const int room = navigationRoom().height();
+    const int capacity = LetterJump::legibleCapacity(room, m_scale) - 1;
+    const QList<QChar> keys = m_studentProxy->navigationLetters();
+    m_shownKeys = LetterJump::shownKeys(keys, capacity);
+    m_letterKeys = LetterJump::letterKeys(keys, m_shownKeys);
+    m_navigationBar->setLetters(m_shownKeys, room);
     placeNavigationBar();
 }
 
 QRect RosterWidgetNew::navigationRoom() const
 {
-    // Below the title bar, whose close button the index must not cover, to
-    // the foot of the page that holds it.
+    // The list's side of the page: below the title bar, whose close button
+    // the index must not cover, and above the bottom bar's divider while the
+    // bar shows its buttons.
     if (!m_rosterPage)
         return {};
-    const int top = m_titleBar ? m_titleBar->height() : 0;
-    return QRect(0, top, m_rosterPage->width(), m_rosterPage->height() - top);
+    if (QLayout* layout = m_rosterPage->layout())
+        layout->activate();
+    const int top = m_titleBar ? m_titleBar->geometry().bottom() + 1 : 0;
+    int bottom = m_rosterPage->height();
+    if (m_bottomBar && !m_bottomBar->isHidden())
+        bottom = m_bottomDivider ? m_bottomDivider->y() : m_bottomBar->y();
+    return QRect(0, top, m_rosterPage->width(), qMax(0, bottom - top));
 }
 
 void RosterWidgetNew::scheduleNavigationBar()
@@ -952,7 +962,7 @@ void RosterWidgetNew::jumpTo(QString str)
         const QChar key = str.at(0);
         // "#" also holds the letters the index had no room for.
         const QModelIndex index = key == QChar(LetterJump::kOtherKey)
-            ? m_studentProxy->firstIndexOutside(m_shownKeys)
+            ? m_studentProxy->firstIndexOutside(m_letterKeys)
             : m_studentProxy->firstIndexForLetter(key);
         // Without a row for the key the corner is the table's own top.
         const QPoint corner = m_studentTable->visualRect(index).topLeft();
@@ -986,8 +996,7 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
     const QChar key = LetterJump::keyOf(person.latinName);
     if (key.isNull())
         return;
-    m_navigationBar->setCurrent(
-        QString(m_shownKeys.contains(key) ? key : QChar(LetterJump::kOtherKey)));
+    m_navigationBar->setCurrent(QString(LetterJump::shownKeyOf(key, m_shownKeys)));
 }
 
 // ---- Heights, counts and notice --------------------------------------------
@@ -1193,12 +1202,12 @@ bool RosterWidgetNew::refillPopup()
     return true;
 }
 
-MoreSettingOffer RosterWidgetNew::currentOffer(quint64 uid) const
+bool RosterWidgetNew::choiceActs(quint64 uid, MoreSettingType type) const
 {
     const auto [person, teacher] = listedRecord(uid);
     if (person.uid == 0)
-        return {};
-    return MoreSettingOffer::of(person, teacher, m_isTeacherLike, m_kickoutEnabled);
+        return false;
+    return MoreSettingOffer::of(person, teacher, m_isTeacherLike, m_kickoutEnabled).allows(type);
 }
 
 void RosterWidgetNew::popupMemberRemoved(quint64 uid)
@@ -1255,7 +1264,7 @@ void RosterWidgetNew::clickItemonMoreSetting(qulonglong personID, MoreSettingTyp
 {
     // The pop-up may still show an offer that his record, as it stands now,
     // no longer makes.
-    if (!currentOffer(personID).allows(type)) {
+    if (!choiceActs(personID, type)) {
         refillPopup();
         return;
     }

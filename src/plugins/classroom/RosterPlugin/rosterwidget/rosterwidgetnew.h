@@ -74,6 +74,9 @@ public:
     void updateStudents(QVector<Person> persons, PersonDataRole role);
     void updateTeachers(QVector<Person> persons, PersonDataRole role);
     Person getPerson(quint64 uid) const;
+    // Whether a pop-up choice of that type acts on uid as his record stands
+    // now; never on one neither list holds.
+    bool choiceActs(quint64 uid, MoreSettingType type) const;
     // The uids each list holds, ascending.
     std::vector<quint64> teacherUids() const;
     std::vector<quint64> studentUids() const;
@@ -174,7 +177,6 @@ private:
     // The open pop-up shows its member as his record and the window's
     // switches stand now; false when neither list holds him.
     bool refillPopup();
-    MoreSettingOffer currentOffer(quint64 uid) const;
     void popupFollowReload();
     void forgetAvatars(const RosterModelNew* model);
     void addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers);
@@ -198,6 +200,7 @@ private:
     QPointer<StudentSelectWidget> m_studentFilter;
     QPointer<QWidget> m_titleBar;
     QPointer<QWidget> m_bottomBar;
+    QPointer<QWidget> m_bottomDivider;
     QPointer<QScrollArea> m_scrollArea;
     QPointer<QWidget> m_listContent;
     QPointer<QPushButton> m_settingsButton;
@@ -209,6 +212,8 @@ private:
     bool m_navigationVisible = true;
     // The letter keys the index shows, "#" included.
     QList<QChar> m_shownKeys;
+    // The students' keys that go under a shown letter; "#" holds the rest.
+    QList<QChar> m_letterKeys;
     QPointer<MoreSettingWidget> m_moreSetting;
     QPointer<AnimationStackedWidget> m_pageStack;
     QPointer<StageSettingWidget> m_stageSetting;

@@ -1,11 +1,11 @@
-#include "awardguard.h"
+#include "tableawardguard.h"
 
 #include "awardguardtimer.h"
 
 #include <QtTest>
 
 // The table view's guard that turns quick award clicks into one award.
-class tst_AwardGuard : public QObject
+class tst_TableAwardGuard : public QObject
 {
     Q_OBJECT
 private slots:
@@ -27,7 +27,7 @@ struct Step
 } // namespace
 Q_DECLARE_METATYPE(QVector<Step>)
 
-void tst_AwardGuard::clicks_data()
+void tst_TableAwardGuard::clicks_data()
 {
     QTest::addColumn<QVector<Step>>("steps");
     QTest::addColumn<QVector<bool>>("accepted");
@@ -47,12 +47,12 @@ void tst_AwardGuard::clicks_data()
         << QVector<Step> {{'a', 0}, {'a', 0}} << QVector<bool> {true, false};
 }
 
-void tst_AwardGuard::clicks()
+void tst_TableAwardGuard::clicks()
 {
     QFETCH(QVector<Step>, steps);
     QFETCH(QVector<bool>, accepted);
     QObject owner;
-    AwardGuard guard(&owner);
+    TableAwardGuard guard(&owner);
     AwardGuardTimer timer(&owner);
     QVERIFY(timer.timer());
     QVector<bool> results;
@@ -73,20 +73,19 @@ void tst_AwardGuard::clicks()
     QCOMPARE(results, accepted);
 }
 
-void tst_AwardGuard::rejectedClickDoesNotRestartInterval()
+void tst_TableAwardGuard::rejectedClickDoesNotRestartInterval()
 {
     QObject owner;
-    AwardGuard guard(&owner);
+    TableAwardGuard guard(&owner);
     AwardGuardTimer timer(&owner);
     QVERIFY(guard.accept(7));
     QVERIFY(timer.isRunning());
-    QCOMPARE(timer.timer()->interval(), AwardGuard::kIntervalMs);
-    QCOMPARE(AwardGuard::kIntervalMs, 250);
+    QCOMPARE(timer.timer()->interval(), 250);
     timer.hold();
     QVERIFY(!guard.accept(7));
     // Counted from the last accepted award, not from the refused click.
     QVERIFY(!timer.isRunning());
 }
 
-QTEST_GUILESS_MAIN(tst_AwardGuard)
-#include "tst_awardguard.moc"
+QTEST_GUILESS_MAIN(tst_TableAwardGuard)
+#include "tst_tableawardguard.moc"
