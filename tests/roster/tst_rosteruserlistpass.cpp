@@ -220,6 +220,15 @@ void tst_RosterUserListPass::sameAsFullLoad_data()
                ClientSim::setStageCount(kBob, 4);
                ClientSim::setAuthorized(kBob, true);
            });
+    // More runs of changed rows than are told one by one.
+    QTest::newRow("silent changes all over a class of 60") << SetUp([] {
+        for (quint64 uid = 100; uid < 160; ++uid)
+            ClientSim::addMember(MemberSpec::student(uid, QStringLiteral("S%1").arg(uid)));
+    }) << SetUp([] {
+        for (quint64 uid = 100; uid < 160; uid += 2)
+            ClientSim::setHandUp(uid, true);
+        ClientSim::setGroupLeader(158, true);
+    });
     QTest::newRow("a member renamed without user info")
         << none << SetUp([] { ClientSim::setName(kBob, QString::fromUtf8("王芳")); });
 }

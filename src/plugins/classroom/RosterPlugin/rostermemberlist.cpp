@@ -242,13 +242,10 @@ void RosterMemberList::eachRemovalRun(const std::vector<int>& rows,
     }
 }
 
-RosterMemberList::RowSpans RosterMemberList::replaceRows(
+std::vector<int> RosterMemberList::replaceRows(
     QVector<Roster::Person>& persons,
     const std::function<bool(int row, Roster::Person& given)>& replace)
 {
-    // More runs than this are told as one span: a sorting proxy sorts the
-    // rows of each change again, and lays its rows out anew for each.
-    constexpr std::size_t kMostRuns = 32;
     const bool ascending = std::is_sorted(
         persons.cbegin(), persons.cend(),
         [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
@@ -267,14 +264,5 @@ RosterMemberList::RowSpans RosterMemberList::replaceRows(
             changed.push_back(row);
     }
     std::sort(changed.begin(), changed.end());
-    RowSpans spans;
-    for (const int row : changed) {
-        if (!spans.empty() && spans.back().second + 1 >= row)
-            spans.back().second = row;
-        else
-            spans.emplace_back(row, row);
-    }
-    if (spans.size() > kMostRuns)
-        spans = {{spans.front().first, spans.back().second}};
-    return spans;
+    return changed;
 }

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 // A table's members, sorted by uid, one record per uid. Rows hold pointers, so
@@ -115,17 +114,13 @@ public:
     std::vector<int> removeRows(const std::vector<int>& rows);
     std::vector<int> insertSorted(PersonIt first, PersonIt last);
 
-    // Runs of rows to tell views of, (first, last), ascending.
-    using RowSpans = std::vector<std::pair<int, int>>;
     // Offers each given record of a member the list holds to
     // replace(row, given), which stores what it takes and answers whether the
     // row changed. Records given in uid order are found in one walk down the
-    // rows. Answers the changed rows as runs of neighbouring rows; when they
-    // lie scattered in many runs, one span from the first to the last, so
-    // that a view or proxy hears of them in one change per column rather than
-    // one per run.
-    RowSpans replaceRows(QVector<Roster::Person>& persons,
-                         const std::function<bool(int row, Roster::Person& given)>& replace);
+    // rows. Answers the rows changed, ascending.
+    std::vector<int> replaceRows(QVector<Roster::Person>& persons,
+                                 const std::function<bool(int row, Roster::Person& given)>& replace);
+
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }

@@ -335,7 +335,7 @@ void RosterTableModel::replacePersons(QVector<Person> persons)
 {
     const GrantRule rule = currentGrantRule();
     std::vector<quint64> replaced;
-    const RosterMemberList::RowSpans spans
+    const std::vector<int> changed
         = m_persons.replaceRows(persons, [&](int row, Person& given) {
               Member& member = m_persons.at(row);
               const bool granted = rule && rule(given.uid);
@@ -351,13 +351,11 @@ void RosterTableModel::replacePersons(QVector<Person> persons)
               }
               return true;
           });
-    // The delegates read the whole record in every cell.
-    for (const std::pair<int, int>& span : spans)
-        emit dataChanged(index(span.first, 0), index(span.second, m_columnCount - 1));
+    tellRowsChanged(changed);
     // A record built anew may come with another picture, as on a reload.
     for (const quint64 uid : replaced)
         emit memberInfoRefreshed(uid);
-    if (!spans.empty())
+    if (!changed.empty())
         emitHeaderChanged();
 }
 

@@ -393,7 +393,7 @@ bool RosterModelNew::storeField(int row, Person person, PersonDataRole changedRo
 std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
 {
     std::vector<quint64> replaced;
-    const RosterMemberList::RowSpans spans
+    const std::vector<int> changed
         = m_persons.replaceRows(persons, [&](int row, Person& given) {
               RosterMemberList::Member& member = m_persons.at(row);
               if (Roster::sameState(member.person(), given))
@@ -403,10 +403,8 @@ std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
               member.edit() = std::move(given);
               return true;
           });
-    // The delegate reads the whole record in every cell.
-    for (const std::pair<int, int>& span : spans)
-        emit dataChanged(index(span.first, 0), index(span.second, ColumnCount - 1));
-    if (!spans.empty())
+    tellRowsChanged(changed);
+    if (!changed.empty())
         emitHeaderChanged();
     return replaced;
 }
