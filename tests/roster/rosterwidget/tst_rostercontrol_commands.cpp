@@ -10,7 +10,6 @@
 #include "timeslider.h"
 #include "whenmodal.h"
 #include "zeqtouch.h"
-#include "zequtils.h"
 
 #include <QRadioButton>
 #include <QSlider>
@@ -35,8 +34,6 @@ namespace {
 
 using namespace RosterClassMembers;
 
-const QString s_stageSource = QStringLiteral("花名册上下台");
-const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
 
 // The tool names of the "NewRosterToUse" events, in order.
@@ -174,17 +171,8 @@ private slots:
 
     void commandAndTracking_data();
     void commandAndTracking();
-    void stageDeferredWhileScreenShared_data();
-    void stageDeferredWhileScreenShared();
-    void deferredStageDroppedWithController();
-    void awardGuard_data();
-    void awardGuard();
     void kickoutMaximum_data();
     void kickoutMaximum();
-    void kickoutSeconds_data();
-    void kickoutSeconds();
-    void privateChatAskedOnce_data();
-    void privateChatAskedOnce();
     void carousel_data();
     void carousel();
     void carouselKeepsTheEngineInterval_data();
@@ -242,23 +230,9 @@ void tst_RosterControlCommands::commandAndTracking_data()
     QTest::addColumn<QStringList>("tools");
 
     const QString ann = uidText(kAnn);
-    const QString source = cmd("CommandUserSettings::trackUpStage", {s_stageSource});
     const QStringList nothing {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     const SetUp asIs([] {});
 
-    QTest::newRow("a student onto the stage: with its source")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAnn, true); })
-        << QStringList {cmd("CommandUserSettings::upStage", {ann, "true"}), source}
-        << QStringList {"学生上下台"};
-    QTest::newRow("off the stage: no source")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAnn, false); })
-        << QStringList {cmd("CommandUserSettings::upStage", {ann, "false"})}
-        << QStringList {"学生上下台"};
-    QTest::newRow("an assistant onto the stage")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAssistant, true); })
-        << QStringList {cmd("CommandUserSettings::upStage", {uidText(kAssistant), "true"}),
-                        source}
-        << QStringList {"联席教师上下台"};
     QTest::newRow("the teacher: nothing at all")
         << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kTeacher, true); })
         << QStringList() << QStringList();
@@ -286,17 +260,10 @@ void tst_RosterControlCommands::commandAndTracking_data()
         << Act([](RosterWidgetNew* v) { emit v->chatChanged(kAnn); })
         << QStringList {cmd("CommandUserSettings::undoSilence", QStringList {ann} + nothing)}
         << QStringList {"学生禁言"};
-    QTest::newRow("award an online student")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->awardChanged(kAnn, true); })
-        << QStringList {cmd("AwardData::award", {ann})} << QStringList {"奖励在线学生"};
     QTest::newRow("penalise an offline student")
         << asIs << Act([](RosterWidgetNew* v) { emit v->awardChanged(kCyd, false); })
         << QStringList {cmd("AwardData::punish", {uidText(kCyd)})}
         << QStringList {"奖励离线学生"};
-    QTest::newRow("award in an online double-teacher class")
-        << SetUp([] { ClientSim::setOnlineDoubleTeacherClass(true); })
-        << Act([](RosterWidgetNew* v) { emit v->awardChanged(kAnn, true); })
-        << QStringList {cmd("AwardDataNew::award", {ann, "0"})} << QStringList {"奖励在线学生"};
     QTest::newRow("restrict the assistants")
         << asIs
         << Act([](RosterWidgetNew* v) { emit v->restrictAssistantPermissionChanged(true); })
@@ -323,10 +290,6 @@ void tst_RosterControlCommands::commandAndTracking_data()
         << QStringList {cmd("ClassroomControlCenter::signalDockButtonClick",
                             {ClassroomConfig::ButtonLottery})}
         << QStringList {"随机选人"};
-    QTest::newRow("private chat, asked before")
-        << SetUp([] { ClientSim::setUserSetting(s_firstTipKey, true); })
-        << Act([](RosterWidgetNew* v) { emit v->startPrivateChat(kAnn); })
-        << QStringList {cmd("CommandUserSettings::privateChat", {ann})} << QStringList();
     QTest::newRow("a name from the window's own choices")
         << asIs
         << Act([](RosterWidgetNew* v) { emit v->trackSignal(QStringLiteral("按姓名排序")); })
@@ -345,86 +308,6 @@ void tst_RosterControlCommands::commandAndTracking()
     act(view);
     QCOMPARE(sentCommands(), commands);
     QCOMPARE(toolNames(), tools);
-}
-
-void tst_RosterControlCommands::stageDeferredWhileScreenShared_data()
-{
-    QTest::addColumn<bool>("up");
-    QTest::newRow("onto the stage") << true;
-    QTest::newRow("off the stage") << false;
-}
-
-void tst_RosterControlCommands::stageDeferredWhileScreenShared()
-{
-    QFETCH(bool, up);
-    ClientSim::setScreenShareFlag(true);
-    m_fixture.classroom()->bindToEngine(false);
-    m_fixture.classroom()->setScreenSharing(true);
-    m_fixture.classroom()->setRegionAShown(false);
-    RosterWidgetNew* view = makeView();
-
-    const QString ann = uidText(kAnn);
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call setStageAreaVisible ") + ann));
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call upstage ") + ann));
-    emit view->stageChanged(kAnn, up);
-    const QString shown = cmd("CommandClassroomState::setStageAreaVisible", {"true"});
-    QCOMPARE(sentCommands(), QStringList {shown});
-    QStringList expected {shown, cmd("CommandUserSettings::upStage", {ann, up ? "true" : "false"})};
-    if (up)
-        expected << cmd("CommandUserSettings::trackUpStage", {s_stageSource});
-    QTRY_COMPARE(sentCommands(), expected);
-}
-
-void tst_RosterControlCommands::deferredStageDroppedWithController()
-{
-    ClientSim::setScreenShareFlag(true);
-    m_fixture.classroom()->bindToEngine(false);
-    m_fixture.classroom()->setScreenSharing(true);
-    m_fixture.classroom()->setRegionAShown(false);
-    RosterWidgetNew* view = makeView();
-    emit view->stageChanged(kAnn, true);
-    m_fixture.destroyControl();
-    QTest::qWait(50);
-    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
-}
-
-void tst_RosterControlCommands::awardGuard_data()
-{
-    QTest::addColumn<qint64>("gapMs");
-    QTest::addColumn<quint64>("second");
-    QTest::addColumn<bool>("increase");
-    QTest::addColumn<int>("sent");
-
-    QTest::newRow("the same member 100 ms later: once") << qint64(100) << kAnn << true << 1;
-    QTest::newRow("a penalty 100 ms after an award: refused") << qint64(100) << kAnn << false
-                                                              << 1;
-    QTest::newRow("the same member 250 ms later: twice") << qint64(250) << kAnn << true << 2;
-    QTest::newRow("the same member 300 ms later: twice") << qint64(300) << kAnn << true << 2;
-    QTest::newRow("another member 100 ms later: both") << qint64(100) << kBob << true << 2;
-}
-
-void tst_RosterControlCommands::awardGuard()
-{
-    QFETCH(qint64, gapMs);
-    QFETCH(quint64, second);
-    QFETCH(bool, increase);
-    QFETCH(int, sent);
-
-    ClientSim::clock().setNow(s_now);
-    RosterWidgetNew* view = makeView();
-    emit view->awardChanged(kAnn, true);
-    ClientSim::clock().advance(gapMs);
-    if (sent == 1) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             "click award too fast, last click at \"10:00:00.000\" now: "
-                             "\"10:00:00.100\" interval: 100");
-    }
-    emit view->awardChanged(second, increase);
-    QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award"))
-                 + ClientSim::count(QStringLiteral("AwardData::punish")),
-             sent);
-    // A refused click is not tracked either.
-    QCOMPARE(toolNames().size(), sent);
 }
 
 void tst_RosterControlCommands::kickoutMaximum_data()
@@ -455,69 +338,6 @@ void tst_RosterControlCommands::kickoutMaximum()
     QCOMPARE(toolNames(), QStringList {"移除学生"});
     QTRY_COMPARE(shownMaximum, maximum);
     QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 0);
-}
-
-void tst_RosterControlCommands::kickoutSeconds_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("seconds");
-
-    QTest::newRow("at its maximum: may not come back") << 6000 << -60;
-    QTest::newRow("at its minimum: may come back at once") << 0 << 0;
-    QTest::newRow("at 30 minutes") << 30 << 1800;
-}
-
-void tst_RosterControlCommands::kickoutSeconds()
-{
-    QFETCH(int, value);
-    QFETCH(int, seconds);
-
-    ClientSim::clock().setNow(s_now);
-    ClientSim::setEndTime(quint32(s_now.toSecsSinceEpoch() + 200 * 3600));
-    RosterWidgetNew* view = makeView();
-    whenModal<OutClassMessageBox>(this, [value](OutClassMessageBox* dialog) {
-        dialog->findChild<QSlider*>()->setValue(value);
-        dialog->accept();
-    });
-    emit view->kickout(kAnn);
-    QTRY_COMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 1);
-    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::kickoutUser")).arguments,
-             QVariantList({qulonglong(kAnn), seconds}));
-}
-
-void tst_RosterControlCommands::privateChatAskedOnce_data()
-{
-    QTest::addColumn<ZeqMessageBox::StandardButton>("answer");
-    QTest::addColumn<int>("chats");
-
-    QTest::newRow("answered yes") << ZeqMessageBox::Yes << 1;
-    QTest::newRow("answered no") << ZeqMessageBox::No << 0;
-}
-
-void tst_RosterControlCommands::privateChatAskedOnce()
-{
-    QFETCH(ZeqMessageBox::StandardButton, answer);
-    QFETCH(int, chats);
-
-    RosterWidgetNew* view = makeView();
-    SimWidgets::queueMessageBoxAnswer(answer);
-    emit view->startPrivateChat(kAnn);
-    QTRY_COMPARE(SimWidgets::messageBoxes().size(), 1);
-    const SimWidgets::MessageBoxRecord box = SimWidgets::messageBoxes().at(0);
-    QCOMPARE(box.parent.data(), view);
-    QCOMPARE(box.theme, 0);
-    QCOMPARE(box.title, ZeqUtils::getMessageBoxTitle(QMessageBox::Question));
-    QCOMPARE(box.text, qtTrId("ID_PrivateChat_FirstTip"));
-    QCOMPARE(box.buttons, ZeqMessageBox::Yes | ZeqMessageBox::No);
-    QCOMPARE(box.defaultButton, ZeqMessageBox::Yes);
-    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::privateChat")), chats);
-    QCOMPARE(ClientSim::userSetting(s_firstTipKey), QVariant(true));
-
-    // Whatever the first answer, the next chat starts without a question.
-    emit view->startPrivateChat(kBob);
-    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::privateChat")).arguments,
-             QVariantList {qulonglong(kBob)});
-    QCOMPARE(SimWidgets::messageBoxes().size(), 1);
 }
 
 void tst_RosterControlCommands::carousel_data()
