@@ -36,6 +36,7 @@ struct TableChange
 std::vector<TableChange> compute(const std::set<quint64>& listed, const Placement& place,
                                  const std::vector<std::vector<quint64>>& held);
 
+// Each uid's record, in the uids' order.
 template<class Build>
 QVector<Roster::Person> buildAll(const std::vector<quint64>& uids, Build& build)
 {
