@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -279,9 +280,8 @@ void comeBack(const std::vector<MemberSpec>& specs)
 
 // Those members leave the class in one turn, until the tables are repainted;
 // they come back untimed.
-void leaveMany(benchmark::State& state, int count)
+void leaveTimed(benchmark::State& state, const std::vector<quint64>& leaving)
 {
-    const std::vector<quint64> leaving = spreadStudents(count);
     const std::vector<MemberSpec> specs = specsOf(leaving);
     for (auto _ : state) {
         leave(leaving);
@@ -289,6 +289,11 @@ void leaveMany(benchmark::State& state, int count)
         comeBack(specs);
         state.ResumeTiming();
     }
+}
+
+void leaveMany(benchmark::State& state, int count)
+{
+    leaveTimed(state, spreadStudents(count));
 }
 
 // The same members come back in one turn, until the tables are repainted;
@@ -764,6 +769,33 @@ void show(int count)
         controller(count);
 }
 
+// One student joins in the middle of the class, until the lists show him and
+// are painted; he leaves again untimed.
+template<Front F>
+void passJoinOurs(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    show<F>(count);
+    const std::vector<quint64> one {newcomer(count / 2, 0)};
+    for (auto _ : state) {
+        join(one);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        leave(one);
+        state.ResumeTiming();
+    }
+}
+
+// One student in the middle of the class leaves, until the lists are painted
+// without him; he comes back untimed.
+template<Front F>
+void passLeaveOurs(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    show<F>(count);
+    leaveTimed(state, {quint64(count)});
+}
+
 // The whole class banned from chat and let chat again, by turns; students
 // spread over the class leave in one turn, or come back.
 template<Front front>
@@ -830,6 +862,10 @@ int main(int argc, char** argv)
             add("change/ours", changeOurs, size, size);
             add("change/baseline", changeBaseline, size, size);
         }
+        if (size >= kLarge) {
+            add("pass join/ours", passJoinOurs<Front::Classic>, size, size);
+            add("pass leave/ours", passLeaveOurs<Front::Classic>, size, size);
+        }
         if (size == kBurstClass) {
             for (const int burst : kBursts) {
                 add("burst/ours", burstOurs, burst, size);
@@ -859,6 +895,10 @@ int main(int argc, char** argv)
             add("controller change/ours", controllerChangeOurs, size, size);
             add("controller join/ours", controllerJoinOurs, size, size);
             add("controller burst/ours", controllerBurstOurs, size, size);
+        } else {
+            add("controller reload/ours", controllerReloadOurs, size, size);
+            add("controller pass join/ours", passJoinOurs<Front::Controller>, size, size);
+            add("controller pass leave/ours", passLeaveOurs<Front::Controller>, size, size);
         }
         if (size >= kSizes[1]) {
             add("controller silence/ours", silenceOurs<Front::Controller>, size, size);
@@ -926,6 +966,26 @@ int main(int argc, char** argv)
                 const std::string name = std::string(front) + operation;
                 std::printf("  %-26s %6.2f\n", name.c_str(),
                             ours(name.c_str(), kLarge) / 1000 / kFrameMs);
+            }
+        }
+        std::printf("\none join at %d, in frames of 60 Hz (aim: within one) and as a share of "
+                    "the front's full reload:\n",
+                    mid);
+        std::printf("  classic     %5.2f frames, %.3fx\n", ours("join", mid) / 1000 / kFrameMs,
+                    ratio(ours("join", mid), ours("reload", mid)));
+        std::printf("  controller  %5.2f frames, %.3fx\n",
+                    ours("controller join", mid) / 1000 / kFrameMs,
+                    ratio(ours("controller join", mid), ours("controller reload", mid)));
+        std::printf("user-list passes at %d of 1 or %d joiners or leavers, in frames of 60 Hz "
+                    "(aim: each within 15), and as a share of the front's full reload:\n",
+                    kLarge, kMass);
+        for (const char* front : {"", "controller "}) {
+            const double reload = ours((std::string(front) + "reload").c_str(), kLarge);
+            for (const char* pass : {"pass join", "returners", "pass leave", "leavers"}) {
+                const double t = ours((std::string(front) + pass).c_str(), kLarge);
+                std::printf("  %-12s%-16s %6.2f frames, %.3fx\n",
+                            *front ? "controller" : "classic", pass, t / 1000 / kFrameMs,
+                            ratio(t, reload));
             }
         }
         const double hundred = figures.time("newBurst100", kSizes[1], "ours");

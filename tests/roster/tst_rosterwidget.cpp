@@ -746,10 +746,10 @@ void tst_RosterWidget::userListByDifference()
 
     QCOMPARE(rowUids(*studentModel()), Uids({3, kAnn, kDee, 20}));
     QCOMPARE(rowUids(*coTeacherModel()), Uids({kCyd}));
-    // Built: the three who came, the one who moved and the teacher's row; Ann
-    // is kept as she was.
-    QCOMPARE(ClientSim::queryCount("CommandHandsup::handsIsUp"), quint64(5));
-    QCOMPARE(recordAt(*studentModel(), 1).name, QStringLiteral("Ann"));
+    // Everyone listed is built anew, as a full load builds him: Ann's new
+    // name shows though nothing announced it.
+    QCOMPARE(ClientSim::queryCount("CommandHandsup::handsIsUp"), quint64(6));
+    QCOMPARE(recordAt(*studentModel(), 1).name, QStringLiteral("Ann B"));
     QCOMPARE(describePerson(recordAt(*studentModel(), 2)), describePerson(convertRoleBase(kDee)));
     QCOMPARE(describePerson(recordAt(*coTeacherModel(), 0)), describePerson(convertRoleBase(kCyd)));
     QVERIFY(!studentLog.entries().contains(QStringLiteral("reset")));

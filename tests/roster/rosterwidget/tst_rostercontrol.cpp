@@ -53,7 +53,8 @@ private slots:
     void aBurstOfJoinsIsOneInsertionPerRun();
     void userListAfterViewerChange();
     void groupMoveRestatesStandingAtOnce();
-    void groupMoveRefillsOpenPopup();
+    void standingChangeRefillsOpenPopup_data();
+    void standingChangeRefillsOpenPopup();
     void otherMembershipChanges_data();
     void otherMembershipChanges();
     void accessDisconnectedEmptiesLists();
@@ -317,8 +318,26 @@ void tst_RosterControl::groupMoveRestatesStandingAtOnce()
 
 // A pop-up open on a student who leaves the local group no longer offers to
 // act on him, and a choice made on it before the change sends nothing.
-void tst_RosterControl::groupMoveRefillsOpenPopup()
+void tst_RosterControl::standingChangeRefillsOpenPopup_data()
 {
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<int>("listsRead"); // what the change reads of the whole class
+
+    QTest::newRow("a group move, before the settled reload") << SetUp([] {
+        ClientSim::changeGroup(kAnn, 1);
+        ClientSim::flush();
+    }) << 0;
+    QTest::newRow("made group leader, told by the user list alone") << SetUp([] {
+        ClientSim::setGroupLeader(kAnn, true);
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        QCoreApplication::sendPostedEvents();
+    }) << 1;
+}
+
+void tst_RosterControl::standingChangeRefillsOpenPopup()
+{
+    QFETCH(SetUp, change);
+    QFETCH(int, listsRead);
     ClientSim::setKickoutEnabled(true);
     RosterWidgetNew* view = makeView();
     view->show();
@@ -340,9 +359,8 @@ void tst_RosterControl::groupMoveRefillsOpenPopup()
     QVERIFY(remove && remove->isVisibleTo(popup));
 
     ClientSim::resetQueryCounts();
-    ClientSim::changeGroup(kAnn, 1);
-    ClientSim::flush();
-    QCOMPARE(reloads(), quint64(0)); // before the settled reload
+    change();
+    QCOMPARE(reloads(), quint64(listsRead)); // the pass reads the list; nothing reloads
     QVERIFY(popup->isVisible());
     QVERIFY(!remove->isVisibleTo(popup));
 

@@ -2,9 +2,11 @@
 
 #include "awardusermap.h"
 #include "carouselpending.h"
+#include "latinnamecache.h"
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
+#include "rostermembership.h"
 #include "rosternewtypes.h"
 #include "rosterperson.h"
 #include "rosterviewer.h"
@@ -75,8 +77,6 @@ protected slots:
     void onRestrictAssistantPermissionChanged(bool check);
 
 private:
-    class Standing;
-
     void loadTeachers(QVector<Roster::Person> teachers);
     void loadStudents(QVector<Roster::Person> students);
     void addPerson(qulonglong uid);
@@ -85,8 +85,8 @@ private:
     // Where a record's avatar comes from: rendered now, the one the window
     // shows, or none (the window renders it on first paint).
     enum class Avatar { Render, Shown, None };
-    Roster::Person build(Model& model, quint64 uid, Avatar avatar,
-                         const Standing& standingOf) const;
+    Roster::Person build(const RosterMembership& membership,
+                         const RosterMembership::Member& member, Avatar avatar) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();
     // One change for many members, each list told once.
@@ -124,4 +124,5 @@ private:
     // applied together, by difference.
     RosterTurnMerge* m_userListMerge = nullptr;
     RosterViewer m_loadedFor;
+    mutable LatinNameCache m_latinNames;
 };

@@ -114,6 +114,13 @@ public:
     std::vector<int> removeRows(const std::vector<int>& rows);
     std::vector<int> insertSorted(PersonIt first, PersonIt last);
 
+    // Offers each given record of a member the list holds to
+    // replace(row, given), which stores what it takes and answers whether the
+    // row changed. Records given in uid order are found in one walk down the
+    // rows. Answers the rows changed, ascending.
+    std::vector<int> replaceRows(QVector<Roster::Person>& persons,
+                                 const std::function<bool(int row, Roster::Person& given)>& replace);
+
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }

@@ -1,5 +1,7 @@
 #include "rostermembertablemodel.h"
 
+#include <utility>
+
 namespace {
 
 // A sorting proxy takes a layout change as a new sort of all its rows: past
@@ -32,4 +34,22 @@ void RosterMemberTableModel::relayout(const std::function<std::vector<int>()>& c
     }
     changePersistentIndexList(from, to);
     emit layoutChanged();
+}
+
+void RosterMemberTableModel::tellRowsChanged(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    std::vector<std::pair<int, int>> runs;
+    for (const int row : rows) {
+        if (!runs.empty() && runs.back().second + 1 == row)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    if (relayoutPays(int(runs.size())))
+        runs = {{rows.front(), rows.back()}};
+    const int lastColumn = columnCount() - 1;
+    for (const std::pair<int, int>& run : runs)
+        emit dataChanged(index(run.first, 0), index(run.second, lastColumn));
 }

@@ -28,4 +28,9 @@ protected:
     // taken out; the persistent indexes follow their members, and those of
     // the members gone become invalid.
     void relayout(const std::function<std::vector<int>()>& change);
+    // Tells the views of records changed in place, rows ascending: each run
+    // of neighbouring rows in every column, or, when they lie in many runs,
+    // the rows from the first to the last at once. The delegates read the
+    // whole record in every cell.
+    void tellRowsChanged(const std::vector<int>& rows);
 };

@@ -1,6 +1,7 @@
 #include "rostertablemodel.h"
 
 #include "model.h"
+#include "rosterpersondiff.h"
 
 #include <algorithm>
 
@@ -327,6 +328,34 @@ void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataR
         emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
     });
     if (gathered.header)
+        emitHeaderChanged();
+}
+
+void RosterTableModel::replacePersons(QVector<Person> persons)
+{
+    const GrantRule rule = currentGrantRule();
+    std::vector<quint64> replaced;
+    const std::vector<int> changed
+        = m_persons.replaceRows(persons, [&](int row, Person& given) {
+              Member& member = m_persons.at(row);
+              const bool granted = rule && rule(given.uid);
+              const bool differs = !Roster::sameState(member.person(), given);
+              if (!differs && granted == member.granted)
+                  return false;
+              member.granted = granted;
+              if (differs) {
+                  m_countedInHeader
+                      += int(countsInHeader(given)) - int(countsInHeader(member.person()));
+                  replaced.push_back(given.uid);
+                  member.edit() = std::move(given);
+              }
+              return true;
+          });
+    tellRowsChanged(changed);
+    // A record built anew may come with another picture, as on a reload.
+    for (const quint64 uid : replaced)
+        emit memberInfoRefreshed(uid);
+    if (!changed.empty())
         emitHeaderChanged();
 }
 

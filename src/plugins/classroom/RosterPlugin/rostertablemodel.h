@@ -74,6 +74,11 @@ public:
     // The field changedRole names for many members, the views told once per
     // column rather than once per member.
     void updatePersons(const QVector<Person>& persons, PersonDataRole changedRole);
+    // Members' records built anew in place of the stored ones wherever they
+    // read otherwise (the table's own answers from the client asked again
+    // too): the rows stay where they are, the views told of the changed ones
+    // in few changes. Members not held are left out.
+    void replacePersons(QVector<Person> persons);
 
     // The caller rebuilt the member's row from the client's new user info or
     // online state: the views hear it as from updatePerson.

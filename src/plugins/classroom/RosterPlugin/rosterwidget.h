@@ -4,6 +4,7 @@
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
+#include "rostermembership.h"
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "rosterwidgetbase.h"
@@ -93,8 +94,7 @@ private slots:
     void slotEnablePrivateChat();
 
 private:
-    enum class Destination { None, Teacher, CoTeacher, Student };
-    class Placement;
+    using Destination = RosterMembership::List;
     using Viewer = RosterViewer;
 
     void setupForm();

@@ -1,5 +1,6 @@
 #include "rostermodelnew.h"
 
+#include "rosterpersondiff.h"
 #include "rosterrowchanges.h"
 
 #include <QStringList>
@@ -387,6 +388,25 @@ bool RosterModelNew::storeField(int row, Person person, PersonDataRole changedRo
     default:
         return false;
     }
+}
+
+std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
+{
+    std::vector<quint64> replaced;
+    const std::vector<int> changed
+        = m_persons.replaceRows(persons, [&](int row, Person& given) {
+              RosterMemberList::Member& member = m_persons.at(row);
+              if (Roster::sameState(member.person(), given))
+                  return false;
+              m_onlineCount += int(given.online) - int(member.person().online);
+              replaced.push_back(given.uid);
+              member.edit() = std::move(given);
+              return true;
+          });
+    tellRowsChanged(changed);
+    if (!changed.empty())
+        emitHeaderChanged();
+    return replaced;
 }
 
 void RosterModelNew::refreshStandings(

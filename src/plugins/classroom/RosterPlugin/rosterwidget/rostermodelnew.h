@@ -69,6 +69,11 @@ public slots:
     // The field changedRole names for many members, the views told once per
     // column rather than once per member.
     void updatePersons(QVector<Person> persons, PersonDataRole changedRole);
+    // Members' records built anew in place of the stored ones wherever they
+    // read otherwise, the rows kept where they are and the views told of the
+    // changed ones in few changes. Answers the members replaced; members not
+    // held are left out.
+    std::vector<quint64> replacePersons(QVector<Person> persons);
     void enableUpStage(bool enable) { m_enableUpStage = enable; }
     void enableAward(bool enable) { m_enableAward = enable; }
 

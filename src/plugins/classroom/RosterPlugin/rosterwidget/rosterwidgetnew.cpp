@@ -601,6 +601,33 @@ void RosterWidgetNew::addPersons(RosterModelNew* model, QVector<Person> persons,
         setPopupPerson(popupPerson, false, teachers);
 }
 
+void RosterWidgetNew::replaceStudents(QVector<Person> persons)
+{
+    if (!replacePersons(m_studentModel, std::move(persons)))
+        return;
+    // A name, a state or a standing may have changed the counts, the
+    // filtered list and the letters.
+    scheduleRefresh(RefreshCounts | RefreshHeights);
+    scheduleNavigationBar();
+}
+
+void RosterWidgetNew::replaceTeachers(QVector<Person> persons)
+{
+    replacePersons(m_teacherModel, std::move(persons));
+}
+
+bool RosterWidgetNew::replacePersons(RosterModelNew* model, QVector<Person> persons)
+{
+    if (!model)
+        return false;
+    const std::vector<quint64> replaced = model->replacePersons(std::move(persons));
+    // A record built anew may come with another picture, as on a reload.
+    for (const quint64 uid : replaced)
+        m_avatars->remove(uid);
+    // The open pop-up follows its member's row as the model tells it.
+    return !replaced.empty();
+}
+
 void RosterWidgetNew::updateStudent(Person person, PersonDataRole role)
 {
     if (role == PersonAvatar)

@@ -64,6 +64,10 @@ public:
     void removeStudents(const std::vector<quint64>& uids);
     void addTeachers(QVector<Person> persons);
     void removeTeachers(const std::vector<quint64>& uids);
+    // Members' records built anew, shown wherever they read otherwise than
+    // the held ones; members not held are left out.
+    void replaceStudents(QVector<Person> persons);
+    void replaceTeachers(QVector<Person> persons);
     void updateStudent(Person person, PersonDataRole role);
     void updateTeacher(Person person, PersonDataRole role);
     // The same change for many members at once, the lists told once.
@@ -178,6 +182,7 @@ private:
     void addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers);
     void updatePersons(RosterModelNew* model, QVector<Person> persons, PersonDataRole role,
                        bool teachers);
+    bool replacePersons(RosterModelNew* model, QVector<Person> persons);
     QPixmap avatarPixmap(const Person& person) const;
 
     double m_scale;
