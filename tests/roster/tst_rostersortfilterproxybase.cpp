@@ -136,9 +136,17 @@ private slots:
     void batchIsOneByOne_data();
     void batchIsOneByOne();
 
+    // Members joining and leaving all over a table, batch after batch, keep
+    // the order a fresh sort of the same records gives: the order of those
+    // who stay is carried across each layout change.
+    void orderHoldsAcrossLayoutChanges_data();
+    void orderHoldsAcrossLayoutChanges();
+
 private:
     template<class Model, class Proxy>
     void check(int column, Qt::SortOrder order);
+    template<class Model, class Proxy>
+    void checkLayoutChanges(int column, Qt::SortOrder order, const QString& search);
     template<class Model, class Proxy>
     void checkBatch(Change change, int step, int column, Qt::SortOrder order,
                     bool oneLayoutChange);
@@ -293,6 +301,105 @@ void tst_RosterSortFilterProxyBase::checkBatch(Change change, int step, int colu
         else
             QVERIFY(removed.count() + inserted.count() > 0);
     }
+}
+
+void tst_RosterSortFilterProxyBase::orderHoldsAcrossLayoutChanges_data()
+{
+    QTest::addColumn<bool>("controller");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QString>("search");
+
+    for (const bool controller : {false, true}) {
+        // By name, and by awards, whose order reads the direction.
+        for (const int column : {0, controller ? 1 : int(StudentColumn::Award)}) {
+            for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                for (const QString& search : {QString(), QStringLiteral("m1")}) {
+                    QTest::addRow("%s, column %d, %s%s", controller ? "controller" : "classic",
+                                  column,
+                                  order == Qt::AscendingOrder ? "ascending" : "descending",
+                                  search.isEmpty() ? "" : ", searched")
+                        << controller << column << order << search;
+                }
+            }
+        }
+    }
+}
+
+void tst_RosterSortFilterProxyBase::orderHoldsAcrossLayoutChanges()
+{
+    QFETCH(bool, controller);
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QString, search);
+    if (controller)
+        checkLayoutChanges<RosterModelNew, RosterSortFilterProxyModelNew>(column, order, search);
+    else
+        checkLayoutChanges<RosterModel, RosterSortFilterProxyModel>(column, order, search);
+}
+
+template<class Model, class Proxy>
+void tst_RosterSortFilterProxyBase::checkLayoutChanges(int column, Qt::SortOrder order,
+                                                       const QString& search)
+{
+    QVector<Person> members = classOf(kMembers);
+    // Joiners with states of their own, between the members' uids.
+    QVector<Person> joiners = classOf(kMembers / 2);
+    for (int i = 0; i < joiners.size(); ++i)
+        joiners[i].uid = quint64(6 * i + 4);
+    for (QVector<Person>* all : {&members, &joiners}) {
+        for (Person& p : *all)
+            p.latinName = p.name;
+    }
+
+    Model model;
+    Proxy proxy;
+    QAbstractItemModelTester modelTester(&model, kFatal);
+    QAbstractItemModelTester proxyTester(&proxy, kFatal);
+    proxy.setSourceModel(&model);
+    model.init(members);
+    // The other direction first, so that both directions' ranks are held.
+    proxy.sort(column,
+               order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+    proxy.sort(column, order);
+    proxy.setSearchText(search);
+    QSignalSpy relaidOut(&proxy, &QAbstractItemModel::layoutChanged);
+
+    // The order a proxy given the table's records afresh shows.
+    const auto freshOrder = [&] {
+        Model fresh;
+        Proxy freshProxy;
+        QAbstractItemModelTester freshTester(&freshProxy, kFatal);
+        QVector<Person> all;
+        for (int row = 0; row < model.rowCount(); ++row)
+            all << recordAt(model, row);
+        fresh.init(all);
+        freshProxy.setSourceModel(&fresh);
+        freshProxy.sort(column, order);
+        freshProxy.setSearchText(search);
+        return rowUids(freshProxy);
+    };
+    const auto everyThird = [](const QVector<Person>& from, int first) {
+        std::vector<quint64> uids;
+        for (int i = first; i < from.size(); i += 3)
+            uids.push_back(from.at(i).uid);
+        return uids;
+    };
+
+    model.removePersons(everyThird(members, 1));
+    QCOMPARE(rowUids(proxy), freshOrder());
+    model.addPersons(joiners);
+    QCOMPARE(rowUids(proxy), freshOrder());
+    std::vector<quint64> leaving = everyThird(joiners, 0);
+    for (const quint64 uid : everyThird(members, 2))
+        leaving.push_back(uid);
+    std::sort(leaving.begin(), leaving.end());
+    model.removePersons(leaving);
+    QCOMPARE(rowUids(proxy), freshOrder());
+    // Those who left come back.
+    model.addPersons(members);
+    QCOMPARE(rowUids(proxy), freshOrder());
+    QCOMPARE(relaidOut.count(), 4);
 }
 
 template<class Model, class Proxy>

@@ -33,7 +33,10 @@ void RosterMemberTableModel::relayout(const std::function<std::vector<int>()>& c
         to << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
     changePersistentIndexList(from, to);
+    const std::vector<int>* const outer = m_movedByLayout;
+    m_movedByLayout = &moved;
     emit layoutChanged();
+    m_movedByLayout = outer;
 }
 
 void RosterMemberTableModel::tellRowsChanged(const std::vector<int>& rows)

@@ -25,12 +25,18 @@ protected:
     static bool relayoutPays(int runs);
     // Tells a change of rows all over the table as one layout change.
     // change() makes it and answers each former row's new row, -1 for one
-    // taken out; the persistent indexes follow their members, and those of
-    // the members gone become invalid.
+    // taken out; it only inserts and removes members, the records of the
+    // others stay as they are. The persistent indexes follow their members,
+    // and those of the members gone become invalid.
     void relayout(const std::function<std::vector<int>()>& change);
+    const std::vector<int>* rowsMovedByLayout() const override { return m_movedByLayout; }
     // Tells the views of records changed in place, rows ascending: each run
     // of neighbouring rows in every column, or, when they lie in many runs,
     // the rows from the first to the last at once. The delegates read the
     // whole record in every cell.
     void tellRowsChanged(const std::vector<int>& rows);
+
+private:
+    // Set while relayout() tells its change.
+    const std::vector<int>* m_movedByLayout = nullptr;
 };

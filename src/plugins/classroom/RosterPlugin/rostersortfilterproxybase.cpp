@@ -42,12 +42,13 @@ void RosterSortFilterProxyBase::setSourceModel(QAbstractItemModel* sourceModel)
             << connect(sourceModel, &QAbstractItemModel::modelReset, this, drop)
             << connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
                        [this] {
-                           dropRanks();
+                           keepRanksForLayout();
                            // A table of members lays itself out anew only
                            // when many join or leave at once.
                            m_followsMembers = true;
                        })
-            << connect(sourceModel, &QAbstractItemModel::layoutChanged, this, drop);
+            << connect(sourceModel, &QAbstractItemModel::layoutChanged, this,
+                       [this] { carryRanksAcrossLayout(); });
     }
     QSortFilterProxyModel::setSourceModel(sourceModel);
     // After the base class has followed the source's layout.
@@ -180,8 +181,74 @@ void RosterSortFilterProxyBase::dropRanks() const
         ranks.places.clear();
         ranks.column = -1;
     }
+    m_carried = Ranks();
     m_comparisons = 0;
     ++m_generation;
+}
+
+void RosterSortFilterProxyBase::keepRanksForLayout()
+{
+    const int column = sortColumn();
+    Ranks kept;
+    if (column >= 0) {
+        // Only the ranks this direction compares by: the joiners are placed
+        // by comparing records as the sort under way does.
+        Ranks& ranks = m_ranks[rankSlot(ordering(column))];
+        if (ranks.column == column && !ranks.places.empty())
+            kept = std::move(ranks);
+    }
+    dropRanks();
+    m_carried = std::move(kept);
+}
+
+void RosterSortFilterProxyBase::carryRanksAcrossLayout()
+{
+    const Ranks carried = std::move(m_carried);
+    dropRanks();
+    const RosterMemberSource* table = members();
+    const std::vector<int>* moved = table ? table->rowsMovedByLayout() : nullptr;
+    if (!moved || carried.column < 0 || carried.column != sortColumn()
+        || moved->size() != carried.places.size())
+        return;
+    const int n = sourceModel()->rowCount();
+    // The rows kept, in their former order.
+    std::vector<int> byPlace(carried.places.size(), -1);
+    for (std::size_t row = 0; row < carried.places.size(); ++row)
+        byPlace[std::size_t(carried.places[row])] = (*moved)[row];
+    std::vector<char> kept(std::size_t(n), 0);
+    std::vector<int> order;
+    order.reserve(std::size_t(n));
+    for (const int to : byPlace) {
+        if (to < 0)
+            continue;
+        if (to >= n || kept[std::size_t(to)])
+            return;
+        kept[std::size_t(to)] = 1;
+        order.push_back(to);
+    }
+    std::vector<int> joined;
+    joined.reserve(std::size_t(n) - order.size());
+    for (int row = 0; row < n; ++row) {
+        if (!kept[std::size_t(row)])
+            joined.push_back(row);
+    }
+    const Ordering by = ordering(carried.column);
+    const auto less = [&](int left, int right) { return rowLess(*table, left, right, by); };
+    std::sort(joined.begin(), joined.end(), less);
+    // Each joiner after the kept rows that sort before him.
+    Ranks& ranks = m_ranks[rankSlot(by)];
+    ranks.places.assign(std::size_t(n), 0);
+    int place = 0;
+    auto next = order.cbegin();
+    for (const int row : joined) {
+        const auto at = std::lower_bound(next, order.cend(), row, less);
+        for (; next != at; ++next)
+            ranks.places[std::size_t(*next)] = place++;
+        ranks.places[std::size_t(row)] = place++;
+    }
+    for (; next != order.cend(); ++next)
+        ranks.places[std::size_t(*next)] = place++;
+    ranks.column = carried.column;
 }
 
 bool RosterSortFilterProxyBase::readsNames(Ordering by)

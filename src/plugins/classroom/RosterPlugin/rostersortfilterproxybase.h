@@ -117,6 +117,11 @@ private:
     int rankSlot(Ordering by) const;
     const Ranks& rankRows(const RosterMemberSource& table, int column) const;
     void dropRanks() const;
+    // Members joining or leaving all over the table leave the order of the
+    // others as it was: the ranks of the sort under way are kept across
+    // their layout change, and only the joiners are placed among them.
+    void keepRanksForLayout();
+    void carryRanksAcrossLayout();
     Ordering ordering(int column) const
     {
         return column >= 0 && column < m_orderingCount ? m_orderings[column] : Ordering::Uid;
@@ -138,6 +143,9 @@ private:
     // Every source row's place in a column's order while the table stays as
     // it was: for an order that reads the direction, one per direction.
     mutable Ranks m_ranks[2];
+    // Those of the sort under way, from the table's layout change announced
+    // until it is told.
+    mutable Ranks m_carried;
     mutable int m_comparisons = 0; // since the table last changed
     mutable quint64 m_generation = 0;
 };
