@@ -57,14 +57,15 @@ Roster::Device firstDevice(const Model& model, quint64 uid, bool teacherLike,
     return deviceOfClientType(model.getClientType(uid));
 }
 
-Roster::Person liveState(Model* model, quint64 uid, bool teacherLike)
+Roster::Person liveState(const RosterClientObjects& client, quint64 uid, bool teacherLike)
 {
     Roster::Person person;
     person.uid = uid;
+    Model* const model = client.model;
     if (!model)
         return person;
-    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
-    const std::shared_ptr<CommandEquipmentState> equipment = model->getCommandEquipmentState();
+    const std::shared_ptr<CommandUserSettings>& settings = client.settings;
+    const std::shared_ptr<CommandEquipmentState>& equipment = client.equipment;
 
     person.online = model->isOnline(uid);
     person.name = model->getUserName(uid);
@@ -89,12 +90,12 @@ Roster::Person liveState(Model* model, quint64 uid, bool teacherLike)
     if (clientIds.size() > 1)
         person.secondDevice = deviceOfClient(*model, uid, clientIds.back());
 
-    if (const QPointer<AwardDataNew> awards = AwardDataNew::getInstance())
+    if (AwardDataNew* const awards = client.awards)
         person.awardCount = awards->getAwardCount(uid);
     person.handsUp = CommandHandsup(uid).handsIsUp();
     if (settings)
         person.canChat = !settings->isSilent(uid);
-    if (const QPointer<StageData> stages = StageData::getInstance())
+    if (StageData* const stages = client.stages)
         person.stageCount = stages->getStageCount(uid);
     return person;
 }
@@ -103,16 +104,18 @@ Roster::Person liveState(Model* model, quint64 uid, bool teacherLike)
 
 Roster::Person memberLiveState(qulonglong uid)
 {
-    const QPointer<Model> model = Model::getInstance();
-    Roster::Person person = liveState(model, uid, model && model->isTeacherLike(uid));
+    const RosterClientObjects client = RosterClientObjects::now();
+    Model* const model = client.model;
+    Roster::Person person = liveState(client, uid, model && model->isTeacherLike(uid));
     if (model)
         person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
     return person;
 }
 
-Roster::Person memberLiveState(const RosterMembership::Member& member)
+Roster::Person memberLiveState(const RosterClientObjects& client,
+                               const RosterMembership::Member& member)
 {
-    return liveState(Model::getInstance(), member.uid, member.teacher || member.assistant);
+    return liveState(client, member.uid, member.teacher || member.assistant);
 }
 
 Roster::Person convertRoleBase(qulonglong uid)
@@ -121,13 +124,14 @@ Roster::Person convertRoleBase(qulonglong uid)
     if (!model)
         return memberLiveState(uid);
     const RosterMembership membership(*model);
-    return convertRoleBase(membership, membership.member(uid));
+    return convertRoleBase(membership, RosterClientObjects::now(), membership.member(uid));
 }
 
 Roster::Person convertRoleBase(const RosterMembership& membership,
+                               const RosterClientObjects& client,
                                const RosterMembership::Member& member)
 {
-    Roster::Person person = memberLiveState(member);
+    Roster::Person person = memberLiveState(client, member);
     const Roster::Standing standing = membership.classicStanding(member);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;

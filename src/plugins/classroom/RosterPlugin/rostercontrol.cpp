@@ -315,8 +315,15 @@ Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) cons
 Roster::Person RosterControl::build(const RosterMembership& membership,
                                     const RosterMembership::Member& member, Avatar avatar) const
 {
+    return build(membership, RosterClientObjects::now(), member, avatar);
+}
+
+Roster::Person RosterControl::build(const RosterMembership& membership,
+                                    const RosterClientObjects& client,
+                                    const RosterMembership::Member& member, Avatar avatar) const
+{
     const quint64 uid = member.uid;
-    Roster::Person person = memberLiveState(member);
+    Roster::Person person = memberLiveState(client, member);
     if (avatar == Avatar::Render) {
         const qreal ratio = m_view ? m_view->devicePixelRatioF() : qGuiApp->devicePixelRatio();
         person.avatar = MemberAvatar::render(uid, kAvatarSize, ratio);
@@ -333,8 +340,8 @@ Roster::Person RosterControl::build(const RosterMembership& membership,
     // An enabled microphone's state already says whether he is muted.
     if (person.microphone != Roster::MicrophoneDisabled) {
         person.muted = person.microphone == Roster::MicrophoneOff;
-    } else if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
-        person.muted = settings->isMuted(uid);
+    } else if (client.settings) {
+        person.muted = client.settings->isMuted(uid);
     }
     person.latinName = m_latinNames.of(person.name);
     return person;
@@ -357,6 +364,7 @@ void RosterControl::loadAllPersons()
         return;
     // What holds for the whole class is asked once for the pass.
     const RosterMembership membership(*model);
+    const RosterClientObjects client = RosterClientObjects::now();
     m_loadedFor = membership.viewer();
     const std::set<quint64> all = model->getAllPersons();
     QVector<Roster::Person> teachers;
@@ -366,13 +374,13 @@ void RosterControl::loadAllPersons()
     for (const RosterMembership::Member& member : membership.members(all)) {
         switch (membership.listOf(member)) {
         case RosterMembership::List::Teacher:
-            teachers.prepend(build(membership, member, Avatar::None));
+            teachers.prepend(build(membership, client, member, Avatar::None));
             break;
         case RosterMembership::List::Assistant:
-            teachers.append(build(membership, member, Avatar::None));
+            teachers.append(build(membership, client, member, Avatar::None));
             break;
         case RosterMembership::List::Student:
-            students.append(build(membership, member, Avatar::None));
+            students.append(build(membership, client, member, Avatar::None));
             break;
         case RosterMembership::List::None:
             break;
@@ -446,8 +454,10 @@ void RosterControl::applyUserList()
     // Everyone listed is built as a full load builds him, so that what
     // changed without a signal of its own shows now. The window keeps the
     // pictures of records that stay as they were, and renders the others.
+    const RosterClientObjects client = RosterClientObjects::now();
     const auto build = [&](quint64 uid) {
-        return this->build(membership, *RosterMembership::find(members, uid), Avatar::None);
+        return this->build(membership, client, *RosterMembership::find(members, uid),
+                           Avatar::None);
     };
     WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers,
                         &RosterWidgetNew::replaceTeachers);
@@ -551,8 +561,9 @@ void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<i
     if (!model || !m_view)
         return;
     const RosterMembership membership(*model);
+    const RosterClientObjects client = RosterClientObjects::now();
     updateMany(awarded, PersonAwardCount, [&](quint64 uid) {
-        return build(membership, membership.member(uid), Avatar::Shown);
+        return build(membership, client, membership.member(uid), Avatar::Shown);
     });
 }
 

@@ -24,6 +24,7 @@
 class ClassroomInterface;
 class Model;
 class QTimer;
+struct RosterClientObjects;
 class RosterTurnMerge;
 class QWidget;
 class RosterWidgetNew;
@@ -86,6 +87,10 @@ private:
     // shows, or none (the window renders it on first paint).
     enum class Avatar { Render, Shown, None };
     Roster::Person build(const RosterMembership& membership,
+                         const RosterMembership::Member& member, Avatar avatar) const;
+    // The same within a pass over many members, with the client's objects
+    // of the pass.
+    Roster::Person build(const RosterMembership& membership, const RosterClientObjects& client,
                          const RosterMembership::Member& member, Avatar avatar) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();

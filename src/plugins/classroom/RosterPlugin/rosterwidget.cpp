@@ -508,6 +508,7 @@ void RosterWidget::loadAllPersons()
     applyViewerRules(*model);
 
     const RosterMembership membership(*model);
+    const RosterClientObjects client = RosterClientObjects::now();
     Person teacher;
     QVector<Person> assistants;
     QVector<Person> students;
@@ -515,13 +516,13 @@ void RosterWidget::loadAllPersons()
         switch (membership.listOf(member)) {
         case Destination::Teacher:
             // a later teacher replaces an earlier one
-            teacher = convertRoleBase(membership, member);
+            teacher = convertRoleBase(membership, client, member);
             break;
         case Destination::Assistant:
-            assistants.append(convertRoleBase(membership, member));
+            assistants.append(convertRoleBase(membership, client, member));
             break;
         case Destination::Student:
-            students.append(convertRoleBase(membership, member));
+            students.append(convertRoleBase(membership, client, member));
             break;
         case Destination::None:
             break;
@@ -574,8 +575,9 @@ void RosterWidget::applyUserList()
     }
     // Everyone listed is built as a full load builds him: what changed
     // without a signal of its own shows now.
+    const RosterClientObjects client = RosterClientObjects::now();
     const auto build = [&](quint64 uid) {
-        return convertRoleBase(membership, *RosterMembership::find(members, uid));
+        return convertRoleBase(membership, client, *RosterMembership::find(members, uid));
     };
     RosterListDiff::apply(*m_assTeaModel, changes[CoTeachers], build);
     RosterListDiff::apply(*m_studentModel, changes[Students], build);
@@ -733,8 +735,9 @@ void RosterWidget::onAward(const MoleHeader& /*header*/, const AwardUserMap& awa
         return;
     // The local user's side asked once for all of them.
     const RosterMembership membership(*model);
-    updateMany(awarded, PersonAwardCount, [&membership](quint64 uid) {
-        return convertRoleBase(membership, membership.member(uid));
+    const RosterClientObjects client = RosterClientObjects::now();
+    updateMany(awarded, PersonAwardCount, [&membership, &client](quint64 uid) {
+        return convertRoleBase(membership, client, membership.member(uid));
     });
 }
 
