@@ -63,6 +63,8 @@ void tst_RosterTopMembers::shift_data()
     QTest::newRow("everyone on screen left: nothing to hold")
         << 45 << 50 << "remove 2 3" << false << 0;
     QTest::newRow("the screen's top on a row's edge") << 40 << 20 << "insert 0 1" << true << 20;
+    QTest::newRow("the row just below the screen is not held")
+        << 40 << 20 << "remove 2 1" << false << 0;
     QTest::newRow("the screen's top below the last row: nothing held")
         << 250 << 50 << "insert 0 1" << false << 0;
     QTest::newRow("the table reset: nothing held") << 45 << 50 << "reset" << false << 0;

@@ -38,8 +38,8 @@ private slots:
 
 void tst_RosterWholeClass::byTable_data()
 {
-    // placement "uid:table" for each uid given; records per table joined by
-    // '|'; built: the uids whose records were made, in order.
+    // placement "uid:table" for each uid given; records: each table's uids
+    // in brackets; built: the uids whose records were made, in order.
     QTest::addColumn<QString>("uids");
     QTest::addColumn<QString>("placement");
     QTest::addColumn<int>("tables");
@@ -47,15 +47,15 @@ void tst_RosterWholeClass::byTable_data()
     QTest::addColumn<QString>("built");
 
     QTest::newRow("no one: every table hears nothing")
-        << "" << "" << 2 << "|" << "";
+        << "" << "" << 2 << "[][]" << "";
     QTest::newRow("each to his table, in the uids' order")
-        << "1 2 3 4" << "1:1 2:0 3:1 4:0" << 2 << "2 4|1 3" << "1 2 3 4";
+        << "1 2 3 4" << "1:1 2:0 3:1 4:0" << 2 << "[2 4][1 3]" << "1 2 3 4";
     QTest::newRow("the uids' order kept when not ascending")
-        << "9 2 5" << "9:0 2:0 5:0" << 1 << "9 2 5" << "9 2 5";
+        << "9 2 5" << "9:0 2:0 5:0" << 1 << "[9 2 5]" << "9 2 5";
     QTest::newRow("shown in no table: no record made")
-        << "1 2 3" << "1:0 2:-1 3:0" << 1 << "1 3" << "1 3";
+        << "1 2 3" << "1:0 2:-1 3:0" << 1 << "[1 3]" << "1 3";
     QTest::newRow("a table beyond the last: no record made")
-        << "1 2" << "1:2 2:1" << 2 << "|2" << "2";
+        << "1 2" << "1:2 2:1" << 2 << "[][2]" << "2";
     QTest::newRow("no tables") << "1" << "1:0" << 0 << "" << "";
     QTest::newRow("a negative count is no tables") << "1" << "1:0" << -1 << "" << "";
 }
@@ -91,9 +91,9 @@ void tst_RosterWholeClass::byTable()
             QCOMPARE(person.awardCount, quint32(1));
             words << QString::number(person.uid);
         }
-        told << words.join(QLatin1Char(' '));
+        told << QLatin1Char('[') + words.join(QLatin1Char(' ')) + QLatin1Char(']');
     }
-    QCOMPARE(told.join(QLatin1Char('|')), records);
+    QCOMPARE(told.join(QString()), records);
     QCOMPARE(made.join(QLatin1Char(' ')), built);
 }
 
