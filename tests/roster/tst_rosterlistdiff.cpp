@@ -118,31 +118,51 @@ void tst_RosterListDiff::compute_data()
     QTest::addColumn<QString>("held");
     QTest::addColumn<QString>("changes");
 
-    QTest::newRow("nothing listed, no tables") << "" << "" << "";
-    QTest::newRow("nothing listed: every table empties") << "" << "1 2|3" << "1 2//|3//";
-    QTest::newRow("empty tables fill") << "1:0 2:1 3:0" << "|" << "/1 3/|/2/";
-    QTest::newRow("the same list: all stay") << "1:0 2:1 3:0" << "1 3|2" << "//1 3|//2";
-    QTest::newRow("one who left the class leaves his table")
-        << "1:0 3:0" << "1 2 3|" << "2//1 3|//";
-    QTest::newRow("one who came joins between the others")
-        << "1:0 2:0 3:0" << "1 3|" << "/2/1 3|//";
-    QTest::newRow("below the first and above the last shown")
-        << "1:0 5:0 9:0" << "5|" << "/1 9/5|//";
-    QTest::newRow("the last shown gone, none listed after him")
-        << "1:0" << "1 7 8|" << "7 8//1|//";
-    QTest::newRow("a move leaves one table and joins the other")
-        << "1:0 2:1 3:0" << "1 2 3|" << "2//1 3|/2/";
-    QTest::newRow("moves both ways at once")
-        << "1:1 2:0" << "1|2" << "1/2/|2/1/";
-    QTest::newRow("listed in no table: leaves where shown")
-        << "1:-1 2:0" << "1 2|1" << "1//2|1//";
-    QTest::newRow("listed in no table and shown nowhere: no change")
-        << "4:-1" << "|" << "//|//";
-    QTest::newRow("shown twice: stays in his table and leaves the other")
-        << "1:1 2:0" << "1 2|1" << "1//2|//1";
-    QTest::newRow("a table the placement never names")
-        << "1:0 2:0" << "1|2|3" << "/2/1|2//|3//";
-    QTest::newRow("a whole new class") << "4:0 5:1 6:0" << "1 2|3" << "1 2/4 6/|3/5/";
+    QTest::newRow("nothing listed, no tables") << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("nothing listed: every table empties") << ""
+                                                         << "1 2|3"
+                                                         << "1 2//|3//";
+    QTest::newRow("empty tables fill") << "1:0 2:1 3:0"
+                                       << "|"
+                                       << "/1 3/|/2/";
+    QTest::newRow("the same list: all stay") << "1:0 2:1 3:0"
+                                             << "1 3|2"
+                                             << "//1 3|//2";
+    QTest::newRow("one who left the class leaves his table") << "1:0 3:0"
+                                                             << "1 2 3|"
+                                                             << "2//1 3|//";
+    QTest::newRow("one who came joins between the others") << "1:0 2:0 3:0"
+                                                           << "1 3|"
+                                                           << "/2/1 3|//";
+    QTest::newRow("below the first and above the last shown") << "1:0 5:0 9:0"
+                                                              << "5|"
+                                                              << "/1 9/5|//";
+    QTest::newRow("the last shown gone, none listed after him") << "1:0"
+                                                                << "1 7 8|"
+                                                                << "7 8//1|//";
+    QTest::newRow("a move leaves one table and joins the other") << "1:0 2:1 3:0"
+                                                                 << "1 2 3|"
+                                                                 << "2//1 3|/2/";
+    QTest::newRow("moves both ways at once") << "1:1 2:0"
+                                             << "1|2"
+                                             << "1/2/|2/1/";
+    QTest::newRow("listed in no table: leaves where shown") << "1:-1 2:0"
+                                                            << "1 2|1"
+                                                            << "1//2|1//";
+    QTest::newRow("listed in no table and shown nowhere: no change") << "4:-1"
+                                                                     << "|"
+                                                                     << "//|//";
+    QTest::newRow("shown twice: stays in his table and leaves the other") << "1:1 2:0"
+                                                                          << "1 2|1"
+                                                                          << "1//2|//1";
+    QTest::newRow("a table the placement never names") << "1:0 2:0"
+                                                       << "1|2|3"
+                                                       << "/2/1|2//|3//";
+    QTest::newRow("a whole new class") << "4:0 5:1 6:0"
+                                       << "1 2|3"
+                                       << "1 2/4 6/|3/5/";
 }
 
 void tst_RosterListDiff::compute()
@@ -155,7 +175,9 @@ void tst_RosterListDiff::compute()
     std::set<quint64> listed;
     for (const auto& entry : tables)
         listed.insert(entry.first);
-    const auto place = [&tables](quint64 uid) { return tables.at(uid); };
+    const auto place = [&tables](quint64 uid) {
+        return tables.at(uid);
+    };
     QCOMPARE(textOf(RosterListDiff::compute(listed, place, tablesOf(held))), changes);
 }
 
@@ -177,12 +199,22 @@ void tst_RosterListDiff::apply_data()
     QTest::addColumn<QString>("staying");
     QTest::addColumn<QStringList>("calls");
 
-    QTest::newRow("no change: the table hears nothing") << "" << "" << "" << QStringList();
-    QTest::newRow("only leaving") << "1 3" << "" << "" << QStringList {"remove 1 3"};
-    QTest::newRow("only joining") << "" << "5 6" << "" << QStringList {"add 5 6"};
-    QTest::newRow("only staying: built anew") << "" << "" << "2" << QStringList {"replace 2"};
+    QTest::newRow("no change: the table hears nothing") << ""
+                                                        << ""
+                                                        << "" << QStringList();
+    QTest::newRow("only leaving") << "1 3"
+                                  << ""
+                                  << "" << QStringList {"remove 1 3"};
+    QTest::newRow("only joining") << ""
+                                  << "5 6"
+                                  << "" << QStringList {"add 5 6"};
+    QTest::newRow("only staying: built anew") << ""
+                                              << ""
+                                              << "2" << QStringList {"replace 2"};
     QTest::newRow("all three: out first, then the stayers, then the new")
-        << "1" << "5" << "2 4" << QStringList {"remove 1", "replace 2 4", "add 5"};
+        << "1"
+        << "5"
+        << "2 4" << QStringList {"remove 1", "replace 2 4", "add 5"};
 }
 
 void tst_RosterListDiff::apply()
@@ -219,10 +251,14 @@ void tst_RosterListDiff::appliedTablesReadAsAFullLoad_data()
     QTest::addColumn<QString>("placement");
     QTest::addColumn<QString>("held");
 
-    QTest::newRow("empty tables") << "1:0 2:1" << "|";
-    QTest::newRow("emptied tables") << "" << "1 2|3";
-    QTest::newRow("moves, arrivals and departures") << "1:1 3:0 4:0 6:-1" << "1 2 3|5 6";
-    QTest::newRow("a member shown twice") << "2:0" << "2|2";
+    QTest::newRow("empty tables") << "1:0 2:1"
+                                  << "|";
+    QTest::newRow("emptied tables") << ""
+                                    << "1 2|3";
+    QTest::newRow("moves, arrivals and departures") << "1:1 3:0 4:0 6:-1"
+                                                    << "1 2 3|5 6";
+    QTest::newRow("a member shown twice") << "2:0"
+                                          << "2|2";
 }
 
 // Whatever the tables showed, after the changes each holds exactly the

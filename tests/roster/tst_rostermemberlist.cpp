@@ -144,8 +144,8 @@ void tst_RosterMemberList::lookUp_data()
     QTest::newRow("the middle") << "2 4 6" << quint64(4) << 1 << 1;
     QTest::newRow("the last") << "2 4 6" << quint64(6) << 2 << 2;
     QTest::newRow("above the last") << "2 4 6" << quint64(7) << 3 << -1;
-    QTest::newRow("the largest uid") << "2 18446744073709551615"
-                                     << quint64(18446744073709551615ULL) << 1 << 1;
+    QTest::newRow("the largest uid")
+        << "2 18446744073709551615" << quint64(18446744073709551615ULL) << 1 << 1;
 }
 
 void tst_RosterMemberList::lookUp()
@@ -166,13 +166,27 @@ void tst_RosterMemberList::rowsOf_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("rows");
 
-    QTest::newRow("nothing given") << "1 2" << "" << "";
-    QTest::newRow("an empty list holds none") << "" << "1 2" << "-1 -1";
-    QTest::newRow("in uid order, some not held") << "2 4 6 8" << "1 2 5 6 9" << "-1 0 -1 2 -1";
-    QTest::newRow("in uid order, all held") << "2 4 6" << "2 4 6" << "0 1 2";
-    QTest::newRow("out of order") << "2 4 6 8" << "8 2 5 4" << "3 0 -1 1";
-    QTest::newRow("one given twice in order") << "2 4" << "4 4" << "1 1";
-    QTest::newRow("one given twice apart") << "2 4" << "4 2 4" << "1 0 1";
+    QTest::newRow("nothing given") << "1 2"
+                                   << ""
+                                   << "";
+    QTest::newRow("an empty list holds none") << ""
+                                              << "1 2"
+                                              << "-1 -1";
+    QTest::newRow("in uid order, some not held") << "2 4 6 8"
+                                                 << "1 2 5 6 9"
+                                                 << "-1 0 -1 2 -1";
+    QTest::newRow("in uid order, all held") << "2 4 6"
+                                            << "2 4 6"
+                                            << "0 1 2";
+    QTest::newRow("out of order") << "2 4 6 8"
+                                  << "8 2 5 4"
+                                  << "3 0 -1 1";
+    QTest::newRow("one given twice in order") << "2 4"
+                                              << "4 4"
+                                              << "1 1";
+    QTest::newRow("one given twice apart") << "2 4"
+                                           << "4 2 4"
+                                           << "1 0 1";
 }
 
 void tst_RosterMemberList::rowsOf()
@@ -224,28 +238,46 @@ void tst_RosterMemberList::insertRuns_data()
     QTest::addColumn<QStringList>("runs");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("nothing given") << "1 2" << "" << "" << "" << 0 << QStringList()
-                                   << "1:old 2:old";
+    QTest::newRow("nothing given") << "1 2"
+                                   << ""
+                                   << ""
+                                   << "" << 0 << QStringList() << "1:old 2:old";
     QTest::newRow("into an empty list: one run")
-        << "" << "5:a 3:b" << "3:b 5:a" << "0 0" << 1 << QStringList {"0 0-2"}
-        << "3:b 5:a";
+        << ""
+        << "5:a 3:b"
+        << "3:b 5:a"
+        << "0 0" << 1 << QStringList {"0 0-2"} << "3:b 5:a";
     QTest::newRow("one run between two members")
-        << "1 9" << "4:a 3:b" << "3:b 4:a" << "1 1" << 1 << QStringList {"1 0-2"}
-        << "1:old 3:b 4:a 9:old";
+        << "1 9"
+        << "4:a 3:b"
+        << "3:b 4:a"
+        << "1 1" << 1 << QStringList {"1 0-2"} << "1:old 3:b 4:a 9:old";
     QTest::newRow("runs at the front, the middle and the end, from the last back")
-        << "10 20" << "25:a 5:b 15:c 6:d" << "5:b 6:d 15:c 25:a" << "0 0 1 2" << 3
-        << QStringList {"2 3-4", "1 2-3", "0 0-2"} << "5:b 6:d 10:old 15:c 20:old 25:a";
+        << "10 20"
+        << "25:a 5:b 15:c 6:d"
+        << "5:b 6:d 15:c 25:a"
+        << "0 0 1 2" << 3 << QStringList {"2 3-4", "1 2-3", "0 0-2"}
+        << "5:b 6:d 10:old 15:c 20:old 25:a";
     QTest::newRow("those already held are left out")
-        << "2 4" << "4:a 3:b 2:c" << "3:b" << "1" << 1 << QStringList {"1 0-1"}
-        << "2:old 3:b 4:old";
+        << "2 4"
+        << "4:a 3:b 2:c"
+        << "3:b"
+        << "1" << 1 << QStringList {"1 0-1"} << "2:old 3:b 4:old";
     QTest::newRow("all already held: nothing to place")
-        << "2 4" << "4:a 2:b" << "" << "" << 0 << QStringList() << "2:old 4:old";
+        << "2 4"
+        << "4:a 2:b"
+        << ""
+        << "" << 0 << QStringList() << "2:old 4:old";
     QTest::newRow("one given twice keeps the record given last")
-        << "" << "7:first 3:x 7:last" << "3:x 7:last" << "0 0" << 1 << QStringList {"0 0-2"}
-        << "3:x 7:last";
+        << ""
+        << "7:first 3:x 7:last"
+        << "3:x 7:last"
+        << "0 0" << 1 << QStringList {"0 0-2"} << "3:x 7:last";
     QTest::newRow("one given three times keeps the last")
-        << "1" << "7:a 7:b 7:c" << "7:c" << "1" << 1 << QStringList {"1 0-1"}
-        << "1:old 7:c";
+        << "1"
+        << "7:a 7:b 7:c"
+        << "7:c"
+        << "1" << 1 << QStringList {"1 0-1"} << "1:old 7:c";
 }
 
 // Placed as the tables place new members: each run at its row, from the
@@ -285,19 +317,29 @@ void tst_RosterMemberList::removeRuns_data()
     QTest::addColumn<QStringList>("runs");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("nothing asked") << "1 2" << "" << "" << 0 << QStringList() << "1:old 2:old";
-    QTest::newRow("none held") << "1 2" << "5 7" << "" << 0 << QStringList() << "1:old 2:old";
-    QTest::newRow("one") << "1 2 3" << "2" << "1" << 1 << QStringList {"1+1"}
-                         << "1:old 3:old";
-    QTest::newRow("neighbours make one run") << "1 2 3 4" << "3 2" << "1 2" << 1
-                                             << QStringList {"1+2"} << "1:old 4:old";
+    QTest::newRow("nothing asked") << "1 2"
+                                   << ""
+                                   << "" << 0 << QStringList() << "1:old 2:old";
+    QTest::newRow("none held") << "1 2"
+                               << "5 7"
+                               << "" << 0 << QStringList() << "1:old 2:old";
+    QTest::newRow("one") << "1 2 3"
+                         << "2"
+                         << "1" << 1 << QStringList {"1+1"} << "1:old 3:old";
+    QTest::newRow("neighbours make one run") << "1 2 3 4"
+                                             << "3 2"
+                                             << "1 2" << 1 << QStringList {"1+2"} << "1:old 4:old";
     QTest::newRow("runs from the last back")
-        << "1 2 3 4 5 6" << "6 1 2 4" << "0 1 3 5" << 3 << QStringList {"5+1", "3+1", "0+2"}
-        << "3:old 5:old";
+        << "1 2 3 4 5 6"
+        << "6 1 2 4"
+        << "0 1 3 5" << 3 << QStringList {"5+1", "3+1", "0+2"} << "3:old 5:old";
     QTest::newRow("asked twice, not held, all mixed")
-        << "1 2 3" << "3 9 3 1" << "0 2" << 2 << QStringList {"2+1", "0+1"} << "2:old";
-    QTest::newRow("everyone") << "1 2 3" << "1 2 3" << "0 1 2" << 1 << QStringList {"0+3"}
-                              << "";
+        << "1 2 3"
+        << "3 9 3 1"
+        << "0 2" << 2 << QStringList {"2+1", "0+1"} << "2:old";
+    QTest::newRow("everyone") << "1 2 3"
+                              << "1 2 3"
+                              << "0 1 2" << 1 << QStringList {"0+3"} << "";
 }
 
 void tst_RosterMemberList::removeRuns()
@@ -330,11 +372,26 @@ void tst_RosterMemberList::removeRowsAtOnce_data()
     QTest::addColumn<QString>("moved");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("none") << "1 2" << "" << "0 1" << "1:old 2:old";
-    QTest::newRow("the first") << "1 2 3" << "0" << "-1 0 1" << "2:old 3:old";
-    QTest::newRow("the last") << "1 2 3" << "2" << "0 1 -1" << "1:old 2:old";
-    QTest::newRow("apart") << "1 2 3 4 5" << "1 3" << "0 -1 1 -1 2" << "1:old 3:old 5:old";
-    QTest::newRow("all") << "1 2" << "0 1" << "-1 -1" << "";
+    QTest::newRow("none") << "1 2"
+                          << ""
+                          << "0 1"
+                          << "1:old 2:old";
+    QTest::newRow("the first") << "1 2 3"
+                               << "0"
+                               << "-1 0 1"
+                               << "2:old 3:old";
+    QTest::newRow("the last") << "1 2 3"
+                              << "2"
+                              << "0 1 -1"
+                              << "1:old 2:old";
+    QTest::newRow("apart") << "1 2 3 4 5"
+                           << "1 3"
+                           << "0 -1 1 -1 2"
+                           << "1:old 3:old 5:old";
+    QTest::newRow("all") << "1 2"
+                         << "0 1"
+                         << "-1 -1"
+                         << "";
 }
 
 void tst_RosterMemberList::removeRowsAtOnce()
@@ -356,11 +413,22 @@ void tst_RosterMemberList::insertSortedAtOnce_data()
     QTest::addColumn<QString>("moved");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("into an empty list") << "" << "1:a 2:b" << "" << "1:a 2:b";
-    QTest::newRow("nothing given") << "1 2" << "" << "0 1" << "1:old 2:old";
-    QTest::newRow("before, between and after")
-        << "3 6" << "1:a 4:b 5:c 9:d" << "1 4" << "1:a 3:old 4:b 5:c 6:old 9:d";
-    QTest::newRow("all after") << "1 2" << "7:a" << "0 1" << "1:old 2:old 7:a";
+    QTest::newRow("into an empty list") << ""
+                                        << "1:a 2:b"
+                                        << ""
+                                        << "1:a 2:b";
+    QTest::newRow("nothing given") << "1 2"
+                                   << ""
+                                   << "0 1"
+                                   << "1:old 2:old";
+    QTest::newRow("before, between and after") << "3 6"
+                                               << "1:a 4:b 5:c 9:d"
+                                               << "1 4"
+                                               << "1:a 3:old 4:b 5:c 6:old 9:d";
+    QTest::newRow("all after") << "1 2"
+                               << "7:a"
+                               << "0 1"
+                               << "1:old 2:old 7:a";
 }
 
 void tst_RosterMemberList::insertSortedAtOnce()
@@ -385,14 +453,31 @@ void tst_RosterMemberList::replaceRows_data()
     QTest::addColumn<QString>("after");
 
     // A record tagged "old" reads as the one held: the row does not change.
-    QTest::newRow("nothing given") << "1 2" << "" << "" << "" << "1:old 2:old";
-    QTest::newRow("in uid order, some not held")
-        << "2 4 6" << "1:a 2:b 5:c 6:d" << "0 2" << "0 2" << "2:b 4:old 6:d";
-    QTest::newRow("unchanged records change no row")
-        << "2 4 6" << "2:old 4:e 6:old" << "0 1 2" << "1" << "2:old 4:e 6:old";
-    QTest::newRow("out of order: changed rows still ascending")
-        << "2 4 6" << "6:a 2:b 7:c" << "2 0" << "0 2" << "2:b 4:old 6:a";
-    QTest::newRow("an empty list") << "" << "1:a" << "" << "" << "";
+    QTest::newRow("nothing given") << "1 2"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "1:old 2:old";
+    QTest::newRow("in uid order, some not held") << "2 4 6"
+                                                 << "1:a 2:b 5:c 6:d"
+                                                 << "0 2"
+                                                 << "0 2"
+                                                 << "2:b 4:old 6:d";
+    QTest::newRow("unchanged records change no row") << "2 4 6"
+                                                     << "2:old 4:e 6:old"
+                                                     << "0 1 2"
+                                                     << "1"
+                                                     << "2:old 4:e 6:old";
+    QTest::newRow("out of order: changed rows still ascending") << "2 4 6"
+                                                                << "6:a 2:b 7:c"
+                                                                << "2 0"
+                                                                << "0 2"
+                                                                << "2:b 4:old 6:a";
+    QTest::newRow("an empty list") << ""
+                                   << "1:a"
+                                   << ""
+                                   << ""
+                                   << "";
 }
 
 void tst_RosterMemberList::replaceRows()
@@ -425,13 +510,16 @@ void tst_RosterMemberList::reset_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("nothing") << "" << "";
-    QTest::newRow("sorted by uid") << "5:a 1:b 3:c" << "1:b 3:c 5:a";
-    QTest::newRow("one given twice keeps the record given last")
-        << "3:first 1:b 3:last" << "1:b 3:last";
-    QTest::newRow("given twice side by side") << "2:first 2:last" << "2:last";
-    QTest::newRow("given three times among others")
-        << "4:a 2:x 4:b 9:y 4:c" << "2:x 4:c 9:y";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("sorted by uid") << "5:a 1:b 3:c"
+                                   << "1:b 3:c 5:a";
+    QTest::newRow("one given twice keeps the record given last") << "3:first 1:b 3:last"
+                                                                 << "1:b 3:last";
+    QTest::newRow("given twice side by side") << "2:first 2:last"
+                                              << "2:last";
+    QTest::newRow("given three times among others") << "4:a 2:x 4:b 9:y 4:c"
+                                                    << "2:x 4:c 9:y";
 }
 
 void tst_RosterMemberList::reset()

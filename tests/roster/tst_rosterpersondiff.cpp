@@ -24,12 +24,10 @@ void tst_RosterPersonDiff::sameState_data()
     QTest::addColumn<bool>("same");
 
     QTest::newRow("the same record") << Change([](Person&) {}) << true;
-    QTest::newRow("another avatar: the picture comes from the uid")
-        << Change([](Person& p) {
-               p.avatar = QPixmap(2, 2);
-               p.avatar.fill(Qt::blue);
-           })
-        << true;
+    QTest::newRow("another avatar: the picture comes from the uid") << Change([](Person& p) {
+        p.avatar = QPixmap(2, 2);
+        p.avatar.fill(Qt::blue);
+    }) << true;
     QTest::newRow("uid") << Change([](Person& p) { p.uid = 8; }) << false;
     QTest::newRow("online") << Change([](Person& p) { p.online = !p.online; }) << false;
     QTest::newRow("name") << Change([](Person& p) { p.name = QStringLiteral("Bob"); }) << false;

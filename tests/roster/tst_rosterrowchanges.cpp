@@ -34,8 +34,7 @@ void tst_RosterRowChanges::tell_data()
     QTest::newRow("a whole row beside a cell elsewhere")
         << 3 << "9:1 4:*" << QStringList {"4-9:0-2"};
     QTest::newRow("row 0 counts as touched") << 2 << "0:0 0:1" << QStringList {"0-0:0-1"};
-    QTest::newRow("a column the table lacks is not told")
-        << 3 << "2:3 5:-1" << QStringList();
+    QTest::newRow("a column the table lacks is not told") << 3 << "2:3 5:-1" << QStringList();
     QTest::newRow("nor are its rows") << 3 << "2:1 8:3" << QStringList {"2-2:1-1"};
 }
 
@@ -55,8 +54,11 @@ void tst_RosterRowChanges::tell()
     }
     QStringList heard;
     changes.tell([&heard](int firstRow, int lastRow, int firstColumn, int lastColumn) {
-        heard << QStringLiteral("%1-%2:%3-%4").arg(firstRow).arg(lastRow).arg(firstColumn).arg(
-            lastColumn);
+        heard << QStringLiteral("%1-%2:%3-%4")
+                     .arg(firstRow)
+                     .arg(lastRow)
+                     .arg(firstColumn)
+                     .arg(lastColumn);
     });
     QCOMPARE(heard, told);
     // Empty exactly when no cell of the table was touched.

@@ -36,7 +36,8 @@ struct Table
     }
 
     QStandardItemModel model;
-    QAbstractItemModelTester tester {&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester tester {&model,
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest};
     QTableView view;
 };
 
@@ -85,7 +86,8 @@ void tst_RosterTopMembers::shift()
         const QStringList words = step.split(QLatin1Char(' '));
         if (words.at(0) == QLatin1String("insert")) {
             for (int i = 0; i < words.at(2).toInt(); ++i)
-                table.model.insertRow(words.at(1).toInt(), new QStandardItem(QStringLiteral("new")));
+                table.model.insertRow(words.at(1).toInt(),
+                                      new QStandardItem(QStringLiteral("new")));
         } else if (words.at(0) == QLatin1String("remove")) {
             table.model.removeRows(words.at(1).toInt(), words.at(2).toInt());
         } else {

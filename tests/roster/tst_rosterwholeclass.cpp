@@ -46,18 +46,27 @@ void tst_RosterWholeClass::byTable_data()
     QTest::addColumn<QString>("records");
     QTest::addColumn<QString>("built");
 
-    QTest::newRow("no one: every table hears nothing")
-        << "" << "" << 2 << "[][]" << "";
-    QTest::newRow("each to his table, in the uids' order")
-        << "1 2 3 4" << "1:1 2:0 3:1 4:0" << 2 << "[2 4][1 3]" << "1 2 3 4";
-    QTest::newRow("the uids' order kept when not ascending")
-        << "9 2 5" << "9:0 2:0 5:0" << 1 << "[9 2 5]" << "9 2 5";
-    QTest::newRow("shown in no table: no record made")
-        << "1 2 3" << "1:0 2:-1 3:0" << 1 << "[1 3]" << "1 3";
-    QTest::newRow("a table beyond the last: no record made")
-        << "1 2" << "1:2 2:1" << 2 << "[][2]" << "2";
-    QTest::newRow("no tables") << "1" << "1:0" << 0 << "" << "";
-    QTest::newRow("a negative count is no tables") << "1" << "1:0" << -1 << "" << "";
+    QTest::newRow("no one: every table hears nothing") << ""
+                                                       << "" << 2 << "[][]"
+                                                       << "";
+    QTest::newRow("each to his table, in the uids' order") << "1 2 3 4"
+                                                           << "1:1 2:0 3:1 4:0" << 2 << "[2 4][1 3]"
+                                                           << "1 2 3 4";
+    QTest::newRow("the uids' order kept when not ascending") << "9 2 5"
+                                                             << "9:0 2:0 5:0" << 1 << "[9 2 5]"
+                                                             << "9 2 5";
+    QTest::newRow("shown in no table: no record made") << "1 2 3"
+                                                       << "1:0 2:-1 3:0" << 1 << "[1 3]"
+                                                       << "1 3";
+    QTest::newRow("a table beyond the last: no record made") << "1 2"
+                                                             << "1:2 2:1" << 2 << "[][2]"
+                                                             << "2";
+    QTest::newRow("no tables") << "1"
+                               << "1:0" << 0 << ""
+                               << "";
+    QTest::newRow("a negative count is no tables") << "1"
+                                                   << "1:0" << -1 << ""
+                                                   << "";
 }
 
 void tst_RosterWholeClass::byTable()
@@ -145,7 +154,8 @@ void tst_RosterWholeClass::chatState()
     Person expected;
     expected.uid = kAnn;
     expected.canChat = canChat;
-    const Person record = RosterWholeClass::chatState(withSettings ? settings.get() : nullptr, kAnn);
+    const Person record
+        = RosterWholeClass::chatState(withSettings ? settings.get() : nullptr, kAnn);
     QCOMPARE(describePerson(record), describePerson(expected));
 }
 
