@@ -1,3 +1,4 @@
+#include "numbertext.h"
 #include "rosterlistdiff.h"
 
 #include <QtTest>
@@ -11,32 +12,13 @@ namespace {
 
 using Uids = std::vector<quint64>;
 
-// "1 2 3" as uids.
-Uids uidsOf(const QString& text)
+// The members a placement lists.
+std::set<quint64> listedIn(const std::map<quint64, int>& placement)
 {
-    Uids uids;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        uids.push_back(word.toULongLong());
-    return uids;
-}
-
-QString textOf(const Uids& uids)
-{
-    QStringList words;
-    for (const quint64 uid : uids)
-        words << QString::number(uid);
-    return words.join(QLatin1Char(' '));
-}
-
-// "1:0 2:1 3:-1": each listed member and his table.
-std::map<quint64, int> placementOf(const QString& text)
-{
-    std::map<quint64, int> placement;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList pair = word.split(QLatin1Char(':'));
-        placement[pair.at(0).toULongLong()] = pair.at(1).toInt();
-    }
-    return placement;
+    std::set<quint64> listed;
+    for (const auto& entry : placement)
+        listed.insert(entry.first);
+    return listed;
 }
 
 // "1 2|3": the uids each table holds, one table per part; "" is no table.
@@ -55,8 +37,8 @@ QString textOf(const std::vector<TableChange>& changes)
 {
     QStringList tables;
     for (const TableChange& change : changes)
-        tables << textOf(change.leaving) + QLatin1Char('/') + textOf(change.joining)
-                + QLatin1Char('/') + textOf(change.staying);
+        tables << numbersText(change.leaving) + QLatin1Char('/') + numbersText(change.joining)
+                + QLatin1Char('/') + numbersText(change.staying);
     return tables.join(QLatin1Char('|'));
 }
 
@@ -68,13 +50,13 @@ struct Table
 
     void removePersons(const Uids& uids)
     {
-        calls << QStringLiteral("remove ") + textOf(uids);
+        calls << QStringLiteral("remove ") + numbersText(uids);
         for (const quint64 uid : uids)
             QCOMPARE(rows.erase(uid), std::size_t(1));
     }
     void replacePersons(const QVector<Person>& persons)
     {
-        calls << QStringLiteral("replace ") + textOf(uidsIn(persons));
+        calls << QStringLiteral("replace ") + numbersText(uidsIn(persons));
         for (const Person& person : persons) {
             QVERIFY(rows.count(person.uid));
             rows[person.uid] = person;
@@ -82,7 +64,7 @@ struct Table
     }
     void addPersons(const QVector<Person>& persons)
     {
-        calls << QStringLiteral("add ") + textOf(uidsIn(persons));
+        calls << QStringLiteral("add ") + numbersText(uidsIn(persons));
         for (const Person& person : persons)
             QVERIFY(rows.emplace(person.uid, person).second);
     }
@@ -172,9 +154,7 @@ void tst_RosterListDiff::compute()
     QFETCH(QString, changes);
 
     const std::map<quint64, int> tables = placementOf(placement);
-    std::set<quint64> listed;
-    for (const auto& entry : tables)
-        listed.insert(entry.first);
+    const std::set<quint64> listed = listedIn(tables);
     const auto place = [&tables](quint64 uid) {
         return tables.at(uid);
     };
@@ -189,7 +169,7 @@ void tst_RosterListDiff::placementAskedOncePerListedMemberInOrder()
         return 0;
     };
     RosterListDiff::compute({9, 2, 5}, place, tablesOf("1 2 3|5 7"));
-    QCOMPARE(textOf(asked), QStringLiteral("2 5 9"));
+    QCOMPARE(numbersText(asked), QStringLiteral("2 5 9"));
 }
 
 void tst_RosterListDiff::apply_data()
@@ -241,7 +221,7 @@ void tst_RosterListDiff::apply()
     });
     QCOMPARE(table.calls, calls);
     // Each member who stays or comes is built once, in the order he is given.
-    QCOMPARE(textOf(built), (staying + QLatin1Char(' ') + joining).simplified());
+    QCOMPARE(numbersText(built), (staying + QLatin1Char(' ') + joining).simplified());
     for (const auto& row : table.rows)
         QCOMPARE(row.second.awardCount, quint32(1));
 }
@@ -269,9 +249,7 @@ void tst_RosterListDiff::appliedTablesReadAsAFullLoad()
     QFETCH(QString, held);
 
     const std::map<quint64, int> destination = placementOf(placement);
-    std::set<quint64> listed;
-    for (const auto& entry : destination)
-        listed.insert(entry.first);
+    const std::set<quint64> listed = listedIn(destination);
     const std::vector<Uids> shown = tablesOf(held);
     std::vector<Table> tables(shown.size());
     for (std::size_t t = 0; t < shown.size(); ++t) {
@@ -306,7 +284,7 @@ void tst_RosterListDiff::appliedTablesReadAsAFullLoad()
             held.push_back(row.first);
             QCOMPARE(row.second.name, build(row.first).name);
         }
-        QCOMPARE(textOf(held), textOf(expected));
+        QCOMPARE(numbersText(held), numbersText(expected));
     }
 }
 

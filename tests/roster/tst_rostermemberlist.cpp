@@ -1,3 +1,4 @@
+#include "numbertext.h"
 #include "rostermemberlist.h"
 
 #include <QtTest>
@@ -26,30 +27,6 @@ QVector<Person> personsOf(const QString& text)
         persons.append(person);
     }
     return persons;
-}
-
-std::vector<quint64> uidsOf(const QString& text)
-{
-    std::vector<quint64> uids;
-    for (const QString& word : wordsOf(text))
-        uids.push_back(word.toULongLong());
-    return uids;
-}
-
-std::vector<int> intsOf(const QString& text)
-{
-    std::vector<int> ints;
-    for (const QString& word : wordsOf(text))
-        ints.push_back(word.toInt());
-    return ints;
-}
-
-QString textOf(const std::vector<int>& ints)
-{
-    QStringList words;
-    for (const int i : ints)
-        words << QString::number(i);
-    return words.join(QLatin1Char(' '));
 }
 
 QString textOf(const QVector<Person>& persons)
@@ -198,7 +175,7 @@ void tst_RosterMemberList::rowsOf()
     QStringList records;
     for (const QString& uid : wordsOf(given))
         records << uid + QStringLiteral(":new");
-    QCOMPARE(textOf(listOf(held).rowsOf(personsOf(records.join(QLatin1Char(' '))))), rows);
+    QCOMPARE(numbersText(listOf(held).rowsOf(personsOf(records.join(QLatin1Char(' '))))), rows);
 }
 
 void tst_RosterMemberList::insertOne_data()
@@ -296,7 +273,7 @@ void tst_RosterMemberList::insertRuns()
     QVector<Person> persons = personsOf(given);
     const std::vector<int> found = list.placesOf(persons);
     QCOMPARE(textOf(persons), kept);
-    QCOMPARE(textOf(found), places);
+    QCOMPARE(numbersText(found), places);
     QCOMPARE(RosterMemberList::insertionRunsOf(found), runCount);
 
     QStringList told;
@@ -353,7 +330,7 @@ void tst_RosterMemberList::removeRuns()
 
     RosterMemberList list = listOf(held);
     const std::vector<int> found = list.heldRows(uidsOf(uids));
-    QCOMPARE(textOf(found), rows);
+    QCOMPARE(numbersText(found), rows);
     QCOMPARE(RosterMemberList::removalRunsOf(found), runCount);
 
     QStringList told;
@@ -402,7 +379,7 @@ void tst_RosterMemberList::removeRowsAtOnce()
     QFETCH(QString, after);
 
     RosterMemberList list = listOf(held);
-    QCOMPARE(textOf(list.removeRows(intsOf(rows))), moved);
+    QCOMPARE(numbersText(list.removeRows(intsOf(rows))), moved);
     QCOMPARE(textOf(list), after);
 }
 
@@ -440,7 +417,7 @@ void tst_RosterMemberList::insertSortedAtOnce()
 
     RosterMemberList list = listOf(held);
     QVector<Person> persons = personsOf(given);
-    QCOMPARE(textOf(list.insertSorted(persons.begin(), persons.end())), moved);
+    QCOMPARE(numbersText(list.insertSorted(persons.begin(), persons.end())), moved);
     QCOMPARE(textOf(list), after);
 }
 
@@ -500,8 +477,8 @@ void tst_RosterMemberList::replaceRows()
         list.at(row).edit() = record;
         return true;
     });
-    QCOMPARE(textOf(rows), offered);
-    QCOMPARE(textOf(changedRows), changed);
+    QCOMPARE(numbersText(rows), offered);
+    QCOMPARE(numbersText(changedRows), changed);
     QCOMPARE(textOf(list), after);
 }
 

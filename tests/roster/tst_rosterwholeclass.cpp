@@ -1,6 +1,7 @@
 #include "clientsim.h"
 #include "commandusersettings.h"
 #include "model.h"
+#include "numbertext.h"
 #include "rosterpersonfields.h"
 #include "rosterwholeclass.h"
 
@@ -10,18 +11,6 @@
 #include <set>
 
 using Roster::Person;
-
-namespace {
-
-std::vector<quint64> uidsOf(const QString& text)
-{
-    std::vector<quint64> uids;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        uids.push_back(word.toULongLong());
-    return uids;
-}
-
-} // namespace
 
 // A change that reaches many members at once, split by the table that
 // shows each, and the record that carries the whole class's chat state.
@@ -77,11 +66,7 @@ void tst_RosterWholeClass::byTable()
     QFETCH(QString, records);
     QFETCH(QString, built);
 
-    std::map<quint64, int> destination;
-    for (const QString& word : placement.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList pair = word.split(QLatin1Char(':'));
-        destination[pair.at(0).toULongLong()] = pair.at(1).toInt();
-    }
+    const std::map<quint64, int> destination = placementOf(placement);
     QStringList made;
     const std::vector<QVector<Person>> byTable = RosterWholeClass::byTable(
         uidsOf(uids), tables, [&destination](quint64 uid) { return destination.at(uid); },
