@@ -744,14 +744,14 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
     const QPointer<Model> model = Model::getInstance();
     if (!model || model->isTeacher(uid))
         return;
-    track(model->isTeacherLike(uid) ? RosterTrackName::coTeacherStage()
-                                    : RosterTrackName::studentStage());
+    track(model->isTeacherLike(uid) ? RosterTrackName::kCoTeacherStage.toString()
+                                    : RosterTrackName::kStudentStage.toString());
     requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
 {
-    track(RosterTrackName::studentAuthorize());
+    track(RosterTrackName::kStudentAuthorize.toString());
     if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (on)
             settings->authorize(uid);
@@ -813,7 +813,7 @@ void RosterControl::micChanged(qulonglong uid)
 
 void RosterControl::chatChanged(qulonglong uid)
 {
-    track(RosterTrackName::studentChatBan());
+    track(RosterTrackName::kStudentChatBan.toString());
     if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (settings->isSilent(uid))
             settings->undoSilence(uid, 0, 0, 0);
@@ -914,7 +914,7 @@ void RosterControl::dragPerson(qulonglong personId)
 
 void RosterControl::onRestrictAssistantPermissionChanged(bool check)
 {
-    track(RosterTrackName::restrictAssistantPermission());
+    track(RosterTrackName::kRestrictAssistantPermission.toString());
     const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings) {
         showRestrictAssistantPermission();

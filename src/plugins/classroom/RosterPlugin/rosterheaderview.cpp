@@ -43,13 +43,13 @@ const QString& RosterHeaderView::trackingName(int section) const
 {
     static const QString none;
     static const QString students[] = {
-        RosterTrackName::studentNameSort(),
-        RosterTrackName::studentStageSort(),
-        RosterTrackName::studentAuthorizeSort(),
+        RosterTrackName::kStudentNameSort.toString(),
+        RosterTrackName::kStudentStageSort.toString(),
+        RosterTrackName::kStudentAuthorizeSort.toString(),
         QStringLiteral("学生禁言排序"),
         QStringLiteral("学生麦克风排序"),
         QStringLiteral("学生摄像头排序"),
-        RosterTrackName::studentAwardSort(),
+        RosterTrackName::kStudentAwardSort.toString(),
         QStringLiteral("学生举手排序"),
         none,
         none,

@@ -96,7 +96,7 @@ void RosterTableView::onCoTeacherClicked(const QModelIndex& index)
     if (!mayAct)
         return;
     emit stageChanged(person.uid, !person.onStage);
-    emit trackRosterToUse(RosterTrackName::coTeacherStage());
+    emit trackRosterToUse(RosterTrackName::kCoTeacherStage.toString());
 }
 
 void RosterTableView::onStudentClicked(const QModelIndex& index)
@@ -114,15 +114,15 @@ void RosterTableView::onStudentClicked(const QModelIndex& index)
     switch (index.column()) {
     case StudentColumn::Stage:
         emit stageChanged(person.uid, !person.onStage);
-        emit trackRosterToUse(RosterTrackName::studentStage());
+        emit trackRosterToUse(RosterTrackName::kStudentStage.toString());
         break;
     case StudentColumn::Auth:
         emit authChanged(person.uid, !person.authorized);
-        emit trackRosterToUse(RosterTrackName::studentAuthorize());
+        emit trackRosterToUse(RosterTrackName::kStudentAuthorize.toString());
         break;
     case StudentColumn::Chat:
         emit canChatChanged(person.uid, !person.canChat);
-        emit trackRosterToUse(RosterTrackName::studentChatBan());
+        emit trackRosterToUse(RosterTrackName::kStudentChatBan.toString());
         break;
     case StudentColumn::Microphone:
         emit micChanged(person.uid, person.microphone == Roster::MicrophoneOff);

@@ -322,7 +322,7 @@ void RosterTeacherWidget::onAssisPermissionChange(bool checked)
 {
     if (!m_assistantPermissionSwitch)
         return;
-    track(RosterTrackName::restrictAssistantPermission());
+    track(RosterTrackName::kRestrictAssistantPermission.toString());
     if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->restrictAssistantPermission(checked);
 }

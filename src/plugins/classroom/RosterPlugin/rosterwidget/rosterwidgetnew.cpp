@@ -16,6 +16,7 @@
 #include "rostersearcheditnew.h"
 #include "rostersortfilterproxymodelnew.h"
 #include "rostertableviewnew.h"
+#include "rostertracknames.h"
 #include "stagesettingwidget.h"
 #include "studentselectwidget.h"
 #include "zeqgesture.h"
@@ -853,10 +854,11 @@ void RosterWidgetNew::sortChanged()
         m_navigationBar->setVisible(m_navigationVisible);
         m_navigationBar->raise();
     }
-    static const char* const names[] = {"学生姓名排序", "学生奖励排序", "学生上下台排序",
-                                        "学生授权排序"};
+    static constexpr QStringView names[] = {
+        RosterTrackName::kStudentNameSort, RosterTrackName::kStudentAwardSort,
+        RosterTrackName::kStudentStageSort, RosterTrackName::kStudentAuthorizeSort};
     if (section >= 0 && section < int(std::size(names)))
-        emit trackSignal(QString::fromUtf8(names[section]));
+        emit trackSignal(names[section].toString());
 }
 
 void RosterWidgetNew::setShowFilterType(int type)
