@@ -219,8 +219,9 @@ bool RosterSortFilterProxyBase::keyLess(const RowKey& left, const RowKey& right,
     case Ordering::Name:
         return byName();
     case Ordering::TeacherThenLetterName: {
-        if ((l.identity == 0) != (r.identity == 0))
-            return l.identity == 0;
+        const bool leftTeacher = l.identity == Roster::IdentityTeacher;
+        if (leftTeacher != (r.identity == Roster::IdentityTeacher))
+            return leftTeacher;
         const bool leftLetter = !l.latinName.isEmpty() && l.latinName.at(0).isLetter();
         const bool rightLetter = !r.latinName.isEmpty() && r.latinName.at(0).isLetter();
         if (leftLetter != rightLetter)

@@ -7,8 +7,8 @@
 #include "commandusersettings.h"
 #include "model.h"
 #include "rosterclient.h"
-#include "rosterwidget.h"
 #include "rostertracknames.h"
+#include "rosterwidget.h"
 #include "svgpixmapcache.h"
 #include "teacherbarstyle.h"
 

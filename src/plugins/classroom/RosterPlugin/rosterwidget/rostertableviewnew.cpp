@@ -8,18 +8,6 @@
 #include <QMouseEvent>
 #include <QtMath>
 
-namespace {
-
-// identity
-constexpr int kStudent = 2;
-constexpr int kGroupLeader = 3;
-// manageState
-constexpr int kNoAuthority = 0;
-constexpr int kLimitedAuthority = 1;
-constexpr int kFullAuthority = 2;
-
-} // namespace
-
 RosterTableViewNew::RosterTableViewNew(double scale, QWidget* parent)
     : RosterTableViewBase(parent), m_scale(scale)
 {
@@ -73,7 +61,7 @@ void RosterTableViewNew::onCellClicked(const QModelIndex& index)
     // student is told why.
     if (!r.online && column != RosterModelNew::AwardColumn) {
         if ((column == RosterModelNew::StageColumn || column == RosterModelNew::AuthColumn)
-            && r.identity == kStudent)
+            && r.identity == Roster::IdentityStudent)
             showOfflineTip(viewport()->mapToGlobal(rect.center()));
         return;
     }
@@ -81,12 +69,12 @@ void RosterTableViewNew::onCellClicked(const QModelIndex& index)
     // A group leader cannot be moved on stage or authorised; a local user
     // with a group leader's limited authority neither awards nor opens the
     // member's settings.
-    const bool mayMoveOrAuthorise
-        = r.sameGroup && r.identity != kGroupLeader && r.manageState != kNoAuthority;
+    const bool mayMoveOrAuthorise = r.sameGroup && r.identity != Roster::IdentityLeader
+        && r.manageState != Roster::AuthorityNone;
     switch (column) {
     case RosterModelNew::AwardColumn:
         awardGuard().noteClick(r.uid);
-        if (!r.sameGroup || r.manageState != kFullAuthority)
+        if (!r.sameGroup || r.manageState != Roster::AuthorityFull)
             return;
         if (awardGuard().accept(r.uid))
             emit awardChanged(r.uid, true);
@@ -100,7 +88,7 @@ void RosterTableViewNew::onCellClicked(const QModelIndex& index)
             emit authChanged(r.uid, !r.authorized);
         break;
     case RosterModelNew::MoreColumn:
-        if (r.sameGroup && r.manageState != kLimitedAuthority)
+        if (r.sameGroup && r.manageState != Roster::AuthorityGroup)
             emit moreSetting(index);
         break;
     default:

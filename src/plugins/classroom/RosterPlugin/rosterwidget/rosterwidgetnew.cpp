@@ -854,9 +854,9 @@ void RosterWidgetNew::sortChanged()
         m_navigationBar->setVisible(m_navigationVisible);
         m_navigationBar->raise();
     }
-    static constexpr QStringView names[] = {
-        RosterTrackName::kStudentNameSort, RosterTrackName::kStudentAwardSort,
-        RosterTrackName::kStudentStageSort, RosterTrackName::kStudentAuthorizeSort};
+    static constexpr QStringView names[]
+        = {RosterTrackName::kStudentNameSort, RosterTrackName::kStudentAwardSort,
+           RosterTrackName::kStudentStageSort, RosterTrackName::kStudentAuthorizeSort};
     if (section >= 0 && section < int(std::size(names)))
         emit trackSignal(names[section].toString());
 }
