@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr char kTeacherKey[] = "teacher";
 const QSize kPopupAvatarSize(40, 40);
 
 const QString& scrollBarStyle()
@@ -958,12 +957,12 @@ void RosterWidgetNew::jumpTo(QString str)
         return;
     QScrollBar* bar = m_scrollArea->verticalScrollBar();
     disconnect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
-    if (str == QLatin1String(kTeacherKey)) {
+    if (str == QLatin1String(LetterKey::kTeacher)) {
         bar->setValue(0);
     } else {
         const QChar key = str.at(0);
         // "#" also holds the letters the index had no room for.
-        const QModelIndex index = key == QChar(LetterJump::kOtherKey)
+        const QModelIndex index = key == QChar(LetterKey::kOther)
             ? m_studentProxy->firstIndexOutside(m_letterKeys)
             : m_studentProxy->firstIndexForLetter(key);
         // Without a row for the key the corner is the table's own top.
@@ -981,7 +980,7 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
     const int maximum = m_scrollArea->verticalScrollBar()->maximum();
     if (maximum == 0) {
         if (value == 0 && m_navigationBar)
-            m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
+            m_navigationBar->setCurrent(QLatin1String(LetterKey::kTeacher));
         return;
     }
     // The bar's value is the content's offset: the row at the view's top edge.
@@ -991,11 +990,11 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
     if (!m_navigationBar)
         return;
     if (!index.isValid()) {
-        m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
+        m_navigationBar->setCurrent(QLatin1String(LetterKey::kTeacher));
         return;
     }
     const Person person = qvariant_cast<Person>(index.data(PersonRole));
-    const QChar key = LetterJump::keyOf(person.latinName);
+    const QChar key = LetterKey::of(person.latinName);
     if (key.isNull())
         return;
     m_navigationBar->setCurrent(QString(LetterJump::shownKeyOf(key, m_shownKeys)));
