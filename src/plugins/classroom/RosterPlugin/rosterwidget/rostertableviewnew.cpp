@@ -1,6 +1,7 @@
 #include "rostertableviewnew.h"
 
 #include "balloontipinroom.h"
+#include "controllertip.h"
 #include "rosterdatarole.h"
 #include "rostermodelnew.h"
 #include "rosterperson.h"
@@ -100,19 +101,9 @@ void RosterTableViewNew::showOfflineTip(QPoint globalPos)
 {
     // One tip at a time: a new click replaces it.
     delete m_offlineTip;
-    auto* tip = new BalloonTipInRoom(QStringLiteral("#303030"), QStringLiteral("#B0B0B0"), this);
+    BalloonTipInRoom* tip = makeControllerTip(QStringLiteral("#303030"), QStringLiteral("#606060"),
+                                              m_scale, 3000, this);
     m_offlineTip = tip;
-    tip->setWindowFlags(tip->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    tip->setFixedHeight(int(65 * m_scale));
-    tip->setStyleSheet(QStringLiteral("QWidget{background: #606060;border:none;border-radius:%1px;"
-                                      "padding:0px;margin:0px;}")
-                           .arg(qFloor(12 * m_scale)));
-    tip->setTextStyleSheet(
-        QStringLiteral("QLabel{color: #B0B0B0;font-size:%1px;padding:%2px %2px %2px %2px;"
-                       "margin:0px;}")
-            .arg(qFloor(18 * m_scale))
-            .arg(qFloor(20 * m_scale)));
-    tip->setShowTime(3000);
     tip->setText(qtTrId("ID_StudentOfflineCannotUse"), Qt::PlainText, false);
     // Centred on the clicked icon.
     tip->setPositionFunction([placed = QPointer<BalloonTipInRoom>(tip), globalPos] {
