@@ -9,6 +9,7 @@
 #include "moresettingoffer.h"
 #include "moresettingwidget.h"
 #include "navigationbar.h"
+#include "popupplacement.h"
 #include "qmovehandler.h"
 #include "rosterheaderviewnew.h"
 #include "rosteritemdelegatenew.h"
@@ -1243,21 +1244,11 @@ void RosterWidgetNew::updateMoreSettingWidgetPos(QPoint globalPos, QRect clickIt
 {
     if (!m_moreSetting)
         return;
-    const double s = m_scale;
-    QPoint pos = globalPos - QPoint(int(20 * s), int(26 * s)) - QPoint(int(24 * s), int(24 * s));
-    const int w = m_moreSetting->width();
-    const int h = m_moreSetting->height();
-    if (const QScreen* screen = this->screen()) {
-        const QRect g = screen->geometry();
-        if (pos.x() + w > g.right())
-            pos.setX(globalPos.x() - clickItemRect.width() - w);
-        if (pos.y() + h > g.bottom())
-            pos.setY(g.bottom() - h - 24);
-        // Nor past the left or the top edge, where the rules above may put it.
-        pos.setX(std::max(pos.x(), g.left()));
-        pos.setY(std::max(pos.y(), g.top()));
-    }
-    m_moreSetting->move(pos);
+    std::optional<QRect> screenGeometry;
+    if (const QScreen* screen = this->screen())
+        screenGeometry = screen->geometry();
+    m_moreSetting->move(PopupPlacement::position(globalPos, clickItemRect.width(),
+                                                 m_moreSetting->size(), screenGeometry, m_scale));
 }
 
 void RosterWidgetNew::clickItemonMoreSetting(qulonglong personID, MoreSettingType type)
