@@ -24,7 +24,7 @@ QString hangul(int count)
 
 } // namespace
 
-// The letter index's arithmetic: keys, room, jump and table heights.
+// The letter index's arithmetic: keys, room and jump.
 class tst_LetterJump : public QObject
 {
     Q_OBJECT
@@ -50,8 +50,6 @@ private slots:
     void barTop();
     void jumpValue_data();
     void jumpValue();
-    void tableHeight_data();
-    void tableHeight();
 };
 
 void tst_LetterJump::keyOf_data()
@@ -337,26 +335,6 @@ void tst_LetterJump::jumpValue()
     QFETCH(int, maximum);
     QFETCH(int, value);
     QCOMPARE(LetterJump::jumpValue(rowTop, minimum, maximum), value);
-}
-
-void tst_LetterJump::tableHeight_data()
-{
-    QTest::addColumn<qint64>("rows");
-    QTest::addColumn<int>("rowHeight");
-    QTest::addColumn<int>("height");
-    QTest::newRow("scale 1") << qint64(500) << 72 << 36000;
-    QTest::newRow("scale 0.8: rows of 57, not 500 x 57.6") << qint64(500) << 57 << 28500;
-    QTest::newRow("1366/1920: rows of 51") << qint64(500) << 51 << 25500;
-    QTest::newRow("empty") << qint64(0) << 72 << 0;
-    QTest::newRow("past what a widget may be") << qint64(200000) << 108 << QWIDGETSIZE_MAX;
-}
-
-void tst_LetterJump::tableHeight()
-{
-    QFETCH(qint64, rows);
-    QFETCH(int, rowHeight);
-    QFETCH(int, height);
-    QCOMPARE(LetterJump::tableHeight(rows, rowHeight), height);
 }
 
 QTEST_MAIN(tst_LetterJump)

@@ -3,7 +3,6 @@
 #include <QChar>
 #include <QList>
 #include <QString>
-#include <QWidget>
 #include <QtGlobal>
 
 // Where the controller roster's letter index and its jumps land: the keys it
@@ -165,13 +164,6 @@ inline int barTop(int windowHeight, int barHeight, int roomTop, int roomBottom)
 inline int jumpValue(qint64 rowTop, int minimum, int maximum)
 {
     return int(qBound<qint64>(minimum, rowTop, qMax(minimum, maximum)));
-}
-
-// A table as tall as its rows, each of the table's own height; never taller
-// than a widget may be.
-inline int tableHeight(qint64 rows, int rowHeight)
-{
-    return int(qBound<qint64>(0, rows * rowHeight, QWIDGETSIZE_MAX));
 }
 
 } // namespace LetterJump

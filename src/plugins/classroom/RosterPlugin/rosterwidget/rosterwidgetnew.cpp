@@ -5,6 +5,7 @@
 #include "controlcenterbackground.h"
 #include "framelessmanager.h"
 #include "letterjump.h"
+#include "listextent.h"
 #include "memberavatar.h"
 #include "moresettingoffer.h"
 #include "moresettingwidget.h"
@@ -1004,16 +1005,8 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
 
 int RosterWidgetNew::reachableStudents() const
 {
-    const int all = m_studentModel->rowCount(QModelIndex());
-    const int online = m_studentModel->onlineCount();
-    switch (m_showFilterType) {
-    case AllStudents:
-        return all;
-    case OnlineStudents:
-        return online;
-    default:
-        return all - online;
-    }
+    return ListExtent::reachableStudents(m_showFilterType, m_studentModel->rowCount(QModelIndex()),
+                                         m_studentModel->onlineCount());
 }
 
 void RosterWidgetNew::studentsAboutToMove()
@@ -1050,7 +1043,6 @@ void RosterWidgetNew::updateListHeights()
     m_pendingRefresh &= ~RefreshHeights;
     if (!m_teacherTable || !m_studentTable || !m_listContent || !m_teacherModel || !m_studentModel)
         return;
-    const double s = m_scale;
     const int teachers = m_teacherModel->rowCount(QModelIndex());
     const int students = reachableStudents();
     // Whole rows of the tables' own height: at a fractional scale n times
@@ -1058,15 +1050,13 @@ void RosterWidgetNew::updateListHeights()
     for (const auto& [table, rows] :
          {std::pair(m_teacherTable.data(), teachers), std::pair(m_studentTable.data(), students)})
         table->setFixedHeight(
-            LetterJump::tableHeight(rows, table->verticalHeader()->defaultSectionSize()));
+            ListExtent::tableHeight(rows, table->verticalHeader()->defaultSectionSize()));
     // The content ends where the students' last row does: as tall as its
     // layout stacks the labels, divider, filter and both tables.
     QLayout* layout = m_listContent->layout();
     layout->invalidate();
-    int height = layout->sizeHint().height();
-    if (m_showFilterType != AllStudents && students < 2)
-        height = int(height + 5 * s);
-    m_listContent->setFixedHeight(qMin(height, QWIDGETSIZE_MAX));
+    m_listContent->setFixedHeight(ListExtent::contentHeight(layout->sizeHint().height(),
+                                                            m_showFilterType, students, m_scale));
 }
 
 void RosterWidgetNew::updateStudentCounts()
@@ -1083,10 +1073,10 @@ void RosterWidgetNew::updateShowEmptyWidget()
     if (!m_studentModel || !m_teacherModel || !m_studentProxy || !m_teacherProxy)
         return;
     if (m_emptyResult) {
-        const bool anyone = m_studentModel->rowCount(QModelIndex()) > 0
-            || m_teacherModel->rowCount(QModelIndex()) > 0;
-        const bool noneShown = m_studentProxy->rowCount() == 0 && m_teacherProxy->rowCount() == 0;
-        m_emptyResult->setVisible(anyone && noneShown);
+        const int held = m_studentModel->rowCount(QModelIndex())
+            + m_teacherModel->rowCount(QModelIndex());
+        const int shown = m_studentProxy->rowCount() + m_teacherProxy->rowCount();
+        m_emptyResult->setVisible(ListExtent::showsNotice(held, shown));
         if (m_emptyResult->isVisible())
             m_emptyResult->raise();
     }
