@@ -24,7 +24,7 @@ QString hangul(int count)
 
 } // namespace
 
-// The letter index's arithmetic: keys, room and jump.
+// The letter index's arithmetic: keys, room, jump and mark.
 class tst_LetterJump : public QObject
 {
     Q_OBJECT
@@ -44,6 +44,8 @@ private slots:
     void everyKeyGoesUnderAShownOne();
     void shownKeyOf_data();
     void shownKeyOf();
+    void markOf_data();
+    void markOf();
     void letterKeys_data();
     void letterKeys();
     void barTop_data();
@@ -262,6 +264,41 @@ void tst_LetterJump::shownKeyOf()
     QFETCH(QString, key);
     QFETCH(QString, under);
     QCOMPARE(QString(LetterJump::shownKeyOf(key.at(0), ::keys(shown))), under);
+}
+
+void tst_LetterJump::markOf_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("onStudent");
+    QTest::addColumn<QString>("latinName");
+    QTest::addColumn<QString>("mark"); // "(stays)": the mark is left as it is
+
+    const QString teacher = QString::fromLatin1(LetterJump::kTeacherKey);
+    QTest::newRow("a list that does not scroll, at its top: the teachers")
+        << 0 << 0 << true << "bo" << teacher;
+    QTest::newRow("a list that does not scroll, off its top: stays")
+        << 0 << 5 << true << "bo" << "(stays)";
+    QTest::newRow("the view's top above the students: the teachers")
+        << 400 << 10 << false << "" << teacher;
+    QTest::newRow("a student: his key, in capitals") << 400 << 200 << true << "bo" << "B";
+    QTest::newRow("a letter without a cell: the shown one before it")
+        << 400 << 200 << true << "dx" << "C";
+    QTest::newRow("a digit: #") << 400 << 200 << true << "7x" << "#";
+    QTest::newRow("a student without a latin name: stays") << 400 << 200 << true << ""
+                                                           << "(stays)";
+}
+
+void tst_LetterJump::markOf()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    QFETCH(bool, onStudent);
+    QFETCH(QString, latinName);
+    QFETCH(QString, mark);
+    const QString found
+        = LetterJump::markOf(maximum, value, onStudent, latinName, keys(QStringLiteral("ABCE#")));
+    QCOMPARE(found.isNull() ? QStringLiteral("(stays)") : found, mark);
 }
 
 void tst_LetterJump::letterKeys_data()

@@ -10,6 +10,8 @@
 // reads. Plain arithmetic, so that every edge can be tried in a table.
 namespace LetterJump {
 
+// The key of the index's teachers' cell: a jump to it goes to the list's top.
+constexpr char kTeacherKey[] = "teacher";
 // The key of the rows whose latin name begins with anything but a letter,
 // and of the letters the index has no room for.
 constexpr char16_t kOtherKey = u'#';
@@ -149,6 +151,24 @@ inline QList<QChar> letterKeys(const QList<QChar>& keys, const QList<QChar>& sho
             covered << key;
     }
     return covered;
+}
+
+// The key the index marks for the list scrolled to `value` of `maximum`: the
+// teachers' while a list that does not scroll stands at its top, or while the
+// view's top row is no student's (onStudent false); else the shown key the top
+// student's latin name goes under. Null where the mark stays as it is: a list
+// that does not scroll standing off its top, a student without a latin name.
+inline QString markOf(int maximum, int value, bool onStudent, const QString& latinName,
+                      const QList<QChar>& shown)
+{
+    if (maximum == 0)
+        return value == 0 ? QString::fromLatin1(kTeacherKey) : QString();
+    if (!onStudent)
+        return QString::fromLatin1(kTeacherKey);
+    const QChar key = keyOf(latinName);
+    if (key.isNull())
+        return {};
+    return QString(shownKeyOf(key, shown));
 }
 
 // The index's top: centred on the window as designed, but inside the room,

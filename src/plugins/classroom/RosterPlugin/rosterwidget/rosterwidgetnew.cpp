@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr char kTeacherKey[] = "teacher";
 const QSize kPopupAvatarSize(40, 40);
 
 const QString& scrollBarStyle()
@@ -958,7 +957,7 @@ void RosterWidgetNew::jumpTo(QString str)
         return;
     QScrollBar* bar = m_scrollArea->verticalScrollBar();
     disconnect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
-    if (str == QLatin1String(kTeacherKey)) {
+    if (str == QLatin1String(LetterJump::kTeacherKey)) {
         bar->setValue(0);
     } else {
         const QChar key = str.at(0);
@@ -976,29 +975,23 @@ void RosterWidgetNew::jumpTo(QString str)
 
 void RosterWidgetNew::updateNavigationCurrent(int value)
 {
-    if (!m_scrollArea || !m_listContent || !m_studentTable)
+    if (!m_scrollArea || !m_listContent || !m_studentTable || !m_navigationBar)
         return;
     const int maximum = m_scrollArea->verticalScrollBar()->maximum();
-    if (maximum == 0) {
-        if (value == 0 && m_navigationBar)
-            m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
-        return;
+    bool onStudent = false;
+    QString latinName;
+    if (maximum != 0) {
+        // The bar's value is the content's offset: the row at the view's top edge.
+        const QPoint inTable =
+            m_studentTable->viewport()->mapFrom(m_listContent, QPoint(0, value));
+        const QModelIndex index = m_studentTable->indexAt(QPoint(2, inTable.y()));
+        onStudent = index.isValid();
+        if (onStudent)
+            latinName = qvariant_cast<Person>(index.data(PersonRole)).latinName;
     }
-    // The bar's value is the content's offset: the row at the view's top edge.
-    const QPoint inTable =
-        m_studentTable->viewport()->mapFrom(m_listContent, QPoint(0, value));
-    const QModelIndex index = m_studentTable->indexAt(QPoint(2, inTable.y()));
-    if (!m_navigationBar)
-        return;
-    if (!index.isValid()) {
-        m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
-        return;
-    }
-    const Person person = qvariant_cast<Person>(index.data(PersonRole));
-    const QChar key = LetterJump::keyOf(person.latinName);
-    if (key.isNull())
-        return;
-    m_navigationBar->setCurrent(QString(LetterJump::shownKeyOf(key, m_shownKeys)));
+    const QString mark = LetterJump::markOf(maximum, value, onStudent, latinName, m_shownKeys);
+    if (!mark.isNull())
+        m_navigationBar->setCurrent(mark);
 }
 
 // ---- Heights, counts and notice --------------------------------------------
