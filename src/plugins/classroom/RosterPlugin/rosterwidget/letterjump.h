@@ -1,5 +1,7 @@
 #pragma once
 
+#include "letterkey.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -10,23 +12,8 @@
 // reads. Plain arithmetic, so that every edge can be tried in a table.
 namespace LetterJump {
 
-// The key of the index's teachers' cell: a jump to it goes to the list's top.
-constexpr char kTeacherKey[] = "teacher";
-// The key of the rows whose latin name begins with anything but a letter,
-// and of the letters the index has no room for.
-constexpr char16_t kOtherKey = u'#';
 // Design size of one cell, times the scale.
 constexpr int kCellDesign = 20;
-
-// The key a latin name files under: its first letter in upper case, "#" for
-// anything else, none (null) for an empty name.
-inline QChar keyOf(const QString& latinName)
-{
-    if (latinName.isEmpty())
-        return {};
-    const QChar first = latinName.at(0);
-    return first.isLetter() ? first.toUpper() : QChar(kOtherKey);
-}
 
 inline bool isBasicLatin(QChar key)
 {
@@ -119,12 +106,13 @@ inline QList<QChar> shownKeys(const QList<QChar>& keys, int capacity)
             shown << letters.at(int(qint64(i) * letters.size() / room));
     }
     if (other)
-        shown << QChar(kOtherKey);
+        shown << QChar(LetterKey::kOther);
     return shown;
 }
 
 // The shown key a row's key goes under: its own when shown; a letter of A to
-// Z without a cell, the shown letter before it; anything else "#".
+// Z without a cell, the shown letter before it; anything else "#", which also
+// holds the letters the index has no room for.
 inline QChar shownKeyOf(QChar key, const QList<QChar>& shown)
 {
     if (shown.contains(key))
@@ -138,7 +126,7 @@ inline QChar shownKeyOf(QChar key, const QList<QChar>& shown)
         if (!before.isNull())
             return before;
     }
-    return QChar(kOtherKey);
+    return QChar(LetterKey::kOther);
 }
 
 // The keys that go under a shown letter, their own or a folded one: "#"
@@ -147,7 +135,7 @@ inline QList<QChar> letterKeys(const QList<QChar>& keys, const QList<QChar>& sho
 {
     QList<QChar> covered;
     for (const QChar key : keys) {
-        if (key != QChar(kOtherKey) && shownKeyOf(key, shown) != QChar(kOtherKey))
+        if (key != QChar(LetterKey::kOther) && shownKeyOf(key, shown) != QChar(LetterKey::kOther))
             covered << key;
     }
     return covered;
@@ -162,10 +150,10 @@ inline QString markOf(int maximum, int value, bool onStudent, const QString& lat
                       const QList<QChar>& shown)
 {
     if (maximum == 0)
-        return value == 0 ? QString::fromLatin1(kTeacherKey) : QString();
+        return value == 0 ? QString::fromLatin1(LetterKey::kTeacher) : QString();
     if (!onStudent)
-        return QString::fromLatin1(kTeacherKey);
-    const QChar key = keyOf(latinName);
+        return QString::fromLatin1(LetterKey::kTeacher);
+    const QChar key = LetterKey::of(latinName);
     if (key.isNull())
         return {};
     return QString(shownKeyOf(key, shown));

@@ -12,7 +12,7 @@ namespace {
 
 const QString& teacherKey()
 {
-    static const QString key = QString::fromLatin1(LetterJump::kTeacherKey);
+    static const QString key = QLatin1String(LetterKey::kTeacher);
     return key;
 }
 

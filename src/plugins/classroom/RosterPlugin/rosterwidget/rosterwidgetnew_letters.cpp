@@ -1,10 +1,12 @@
 #include "rosterwidgetnew.h"
 
 #include "letterjump.h"
+#include "letterkey.h"
 #include "navigationbar.h"
 #include "rosterheaderviewnew.h"
 #include "rostersortfilterproxymodelnew.h"
 #include "rostertableviewnew.h"
+#include "rostertracknames.h"
 
 #include <QLayout>
 #include <QScrollArea>
@@ -22,10 +24,11 @@ void RosterWidgetNew::sortChanged()
         m_navigationBar->setVisible(m_navigationVisible);
         m_navigationBar->raise();
     }
-    static const char* const names[] = {"学生姓名排序", "学生奖励排序", "学生上下台排序",
-                                        "学生授权排序"};
+    static constexpr QStringView names[]
+        = {RosterTrackName::kStudentNameSort, RosterTrackName::kStudentAwardSort,
+           RosterTrackName::kStudentStageSort, RosterTrackName::kStudentAuthorizeSort};
     if (section >= 0 && section < int(std::size(names)))
-        emit trackSignal(QString::fromUtf8(names[section]));
+        emit trackSignal(names[section].toString());
 }
 
 void RosterWidgetNew::updateNavigationBar()
@@ -86,12 +89,12 @@ void RosterWidgetNew::jumpTo(QString str)
         return;
     QScrollBar* bar = m_scrollArea->verticalScrollBar();
     disconnect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
-    if (str == QLatin1String(LetterJump::kTeacherKey)) {
+    if (str == QLatin1String(LetterKey::kTeacher)) {
         bar->setValue(0);
     } else {
         const QChar key = str.at(0);
         // "#" also holds the letters the index had no room for.
-        const QModelIndex index = key == QChar(LetterJump::kOtherKey)
+        const QModelIndex index = key == QChar(LetterKey::kOther)
             ? m_studentProxy->firstIndexOutside(m_letterKeys)
             : m_studentProxy->firstIndexForLetter(key);
         // Without a row for the key the corner is the table's own top.
