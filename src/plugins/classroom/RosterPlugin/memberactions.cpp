@@ -5,6 +5,7 @@
 #include "model.h"
 #include "organization.h"
 #include "rosterawards.h"
+#include "rosterclient.h"
 #include "thememessagebox.h"
 #include "windowawardguard.h"
 #include "zeqtime.h"
@@ -20,15 +21,9 @@ constexpr int kStageAreaSettleMs = 15;
 constexpr char kStageSource[] = "花名册上下台";
 constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
 
-std::shared_ptr<CommandUserSettings> userSettings()
-{
-    const QPointer<Model> model = Model::getInstance();
-    return model ? model->getCommandUserSettings() : nullptr;
-}
-
 void sendUpStage(qulonglong uid, bool up)
 {
-    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings)
         return;
     settings->upStage(uid, up);
@@ -45,7 +40,7 @@ bool hasShownPrivateChatFirstTip()
 
 void sendPrivateChat(qulonglong uid)
 {
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->privateChat(uid);
 }
 
@@ -157,6 +152,6 @@ bool kickoutOffered()
 
 void sendKickout(qulonglong uid, int seconds)
 {
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->kickoutUser(uid, seconds);
 }

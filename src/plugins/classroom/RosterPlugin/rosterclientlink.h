@@ -12,6 +12,7 @@
 #include "model.h"
 #include "molehandler.h"
 #include "organization.h"
+#include "rosterclient.h"
 #include "rosterdatarole.h"
 #include "rostermembership.h"
 #include "rosterturnmerge.h"
@@ -49,14 +50,12 @@ template<class Front>
 class RosterClientLink final
 {
 public:
-    static constexpr int kReloadSettleMs = 1000;
-
     // The settle timer and the merge are the front's children.
     explicit RosterClientLink(Front* front)
         : m_front(front)
         , m_reloadTimer(new QTimer(front))
     {
-        m_reloadTimer->setInterval(kReloadSettleMs);
+        m_reloadTimer->setInterval(RosterClient::kReloadSettleMs);
         QTimer* const timer = m_reloadTimer;
         QObject::connect(timer, &QTimer::timeout, front, [front, timer] {
             timer->stop();

@@ -16,10 +16,12 @@
 #include "molepayload.h"
 #include "organization.h"
 #include "outclassmessagebox.h"
+#include "rosterclient.h"
 #include "rosterclientlink.h"
 #include "rosterlistdiff.h"
 #include "rostermembership.h"
 #include "rosterscale.h"
+#include "rostertracknames.h"
 #include "rostertrackparams.h"
 #include "rosterwholeclass.h"
 #include "rosterwidgetnew.h"
@@ -35,15 +37,8 @@
 
 namespace {
 
-constexpr int kDiscussing = 2;
 constexpr int kTouchDevice = 2;
 const QSize kAvatarSize(40, 40);
-
-std::shared_ptr<CommandUserSettings> userSettings()
-{
-    const QPointer<Model> model = Model::getInstance();
-    return model ? model->getCommandUserSettings() : nullptr;
-}
 
 CommandClassroomState* classState(Model* model)
 {
@@ -155,7 +150,7 @@ void RosterControl::connectModel()
 void RosterControl::connectCommandObjects()
 {
     const QPointer<Model> model = Model::getInstance();
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         m_client->connectUserSettings(settings.get());
         connect(settings.get(), &CommandUserSettings::assitantPermissionChanged, this,
                 &RosterControl::showRestrictAssistantPermission);
@@ -254,7 +249,7 @@ Roster::Person RosterControl::build(const RosterMembership& membership,
     // An enabled microphone's state already says whether he is muted.
     if (person.microphone != Roster::MicrophoneDisabled) {
         person.muted = person.microphone == Roster::MicrophoneOff;
-    } else if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    } else if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         person.muted = settings->isMuted(uid);
     }
     person.latinName = m_latinNames.of(person.name);
@@ -565,7 +560,7 @@ void RosterControl::slotEnablePrivateChat()
             tip.clear();
         }
         const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-        if (group && group->getCurrentState() == kDiscussing) {
+        if (group && group->getCurrentState() == RosterClient::kGroupDiscussing) {
             enable = false;
             tip = qtTrId("ID_PrivateChat_CanNotStartWhenInDiscussing");
         }
@@ -635,7 +630,7 @@ void RosterControl::onTurnPlayInfoChanged()
 
 void RosterControl::showRestrictAssistantPermission()
 {
-    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (m_view)
         m_view->setRestrictAssistantPermission(settings && !settings->assistantHasPermission());
 }
@@ -647,15 +642,15 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
     const QPointer<Model> model = Model::getInstance();
     if (!model || model->isTeacher(uid))
         return;
-    track(model->isTeacherLike(uid) ? QStringLiteral("联席教师上下台")
-                                    : QStringLiteral("学生上下台"));
+    track(model->isTeacherLike(uid) ? RosterTrackName::kCoTeacherStage.toString()
+                                    : RosterTrackName::kStudentStage.toString());
     requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
 {
-    track(QStringLiteral("学生授权"));
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    track(RosterTrackName::kStudentAuthorize.toString());
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (on)
             settings->authorize(uid);
         else
@@ -666,7 +661,7 @@ void RosterControl::authChanged(qulonglong uid, bool on)
 void RosterControl::awardChanged(qulonglong uid, bool increase)
 {
     requestMemberAward(m_lastAwardTime, uid, increase, [this](bool online) {
-        track(online ? QStringLiteral("奖励在线学生") : QStringLiteral("奖励离线学生"));
+        track(RosterTrackName::studentAward(online));
     });
 }
 
@@ -698,7 +693,7 @@ void RosterControl::randomTool()
 void RosterControl::micChanged(qulonglong uid)
 {
     track(QStringLiteral("学生静音"));
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (settings->isMuted(uid))
             settings->unmute(uid);
         else
@@ -708,8 +703,8 @@ void RosterControl::micChanged(qulonglong uid)
 
 void RosterControl::chatChanged(qulonglong uid)
 {
-    track(QStringLiteral("学生禁言"));
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    track(RosterTrackName::kStudentChatBan.toString());
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (settings->isSilent(uid))
             settings->undoSilence(uid, 0, 0, 0);
         else
@@ -809,8 +804,8 @@ void RosterControl::dragPerson(qulonglong personId)
 
 void RosterControl::onRestrictAssistantPermissionChanged(bool check)
 {
-    track(QStringLiteral("限制助教权限"));
-    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    track(RosterTrackName::kRestrictAssistantPermission.toString());
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings) {
         showRestrictAssistantPermission();
         return;

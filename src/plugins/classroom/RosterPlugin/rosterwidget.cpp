@@ -11,6 +11,7 @@
 #include "memberactions.h"
 #include "model.h"
 #include "outmessagebox.h"
+#include "rosterclient.h"
 #include "rosterclientlink.h"
 #include "rostercolumns.h"
 #include "rosteritemdelegate.h"
@@ -34,8 +35,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int kDiscussing = 2;
 
 const QString& searchStyleSheet()
 {
@@ -71,18 +70,12 @@ QString scrollBarStyle(Qt::Orientation orientation, const QString& trackMargin)
 }
 
 // The client's user settings as they are now; null without a class.
-std::shared_ptr<CommandUserSettings> userSettings()
-{
-    const QPointer<Model> model = Model::getInstance();
-    return model ? model->getCommandUserSettings() : nullptr;
-}
-
 // One of two opposite per-member commands, when the client can take it.
 template<class... Params, class... Args>
 void sendEither(bool first, void (CommandUserSettings::*firstCommand)(Params...),
                 void (CommandUserSettings::*secondCommand)(Params...), Args... args)
 {
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         ((*settings).*(first ? firstCommand : secondCommand))(args...);
 }
 
@@ -828,7 +821,7 @@ void RosterWidget::slotEnablePrivateChat()
     } else if (const QPointer<Model> model = Model::getInstance()) {
         const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
         const CommandClassroomState* state = model->getCommandClassroomState();
-        if ((group && group->getCurrentState() == kDiscussing)
+        if ((group && group->getCurrentState() == RosterClient::kGroupDiscussing)
             || (state && state->getOnStageUpperLimite() == 0))
             enable = false;
     }
