@@ -4,6 +4,7 @@
 #include "awarddata.h"
 #include "awarddatanew.h"
 #include "awardusermap.h"
+#include "classroominterface.h"
 #include "commandequipmentstate.h"
 #include "commandgroup.h"
 #include "commandusersettings.h"
@@ -44,7 +45,8 @@ std::set<quint64> awardedMembers(const AwardUserMap& users);
 // at once), onPersonOnlineStateChanged(uid), onPersonDataChanged(role, uid),
 // updatePersonAuthority(uid), updateSilenceState(),
 // updatePersonEquipmentState(uid), slotEnablePrivateChat(),
-// onKickoutEnabledChanged(), onAward(header, users) and
+// onKickoutEnabledChanged(), updateUpStageEnableState(),
+// updateAwardEnableState(), onAward(header, users) and
 // updateMany(uids, role, build).
 template<class Front>
 class RosterClientLink final
@@ -184,6 +186,23 @@ public:
             QObject::connect(organization, &ClassroomConfig::classroomConfigReady, m_front,
                              &Front::onKickoutEnabledChanged);
         }
+    }
+
+    // The classroom window's region B holds the awards and may hold the
+    // stage; its signal's argument is not read: the rules ask again.
+    void connectRegionB(ClassroomInterface* classroom) const
+    {
+        Front* const front = m_front;
+        QObject::connect(classroom, &ClassroomInterface::regionBStateChanged, front, [front] {
+            front->updateUpStageEnableState();
+            front->updateAwardEnableState();
+        });
+    }
+
+    void connectAbility(ClassroomInterface* classroom) const
+    {
+        QObject::connect(classroom, &ClassroomInterface::abilityChanged, m_front,
+                         &Front::updateUpStageEnableState);
     }
 
     // ---- What the slots of both fronts do alike --------------------------------

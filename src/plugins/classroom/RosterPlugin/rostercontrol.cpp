@@ -178,12 +178,8 @@ void RosterControl::connectClassroom()
             updateUpStageEnableState();
             updateTurnWidgetState();
         });
-        connect(m_classroom, &ClassroomInterface::regionBStateChanged, this, [this] {
-            updateUpStageEnableState();
-            updateAwardEnableState();
-        });
-        connect(m_classroom, &ClassroomInterface::abilityChanged, this,
-                &RosterControl::updateUpStageEnableState);
+        m_client->connectRegionB(m_classroom);
+        m_client->connectAbility(m_classroom);
     }
     updateUpStageEnableState();
     updateAwardEnableState();

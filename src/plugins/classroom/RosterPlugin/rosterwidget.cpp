@@ -275,17 +275,13 @@ void RosterWidget::connectClassroom()
                 &RosterTeacherWidget::updateTurnPlayVisible);
         connect(m_classroom, &ClassroomInterface::regionAStateChanged, this,
                 &RosterWidget::updateUpStageEnableState);
-        connect(m_classroom, &ClassroomInterface::regionBStateChanged, this, [this] {
-            updateUpStageEnableState();
-            updateAwardEnableState();
-        });
+        m_client->connectRegionB(m_classroom);
         connect(m_classroom, &ClassroomInterface::screenshareStateChanged, this, [this] {
             updateUpStageEnableState();
             updateAwardEnableState();
             m_studentModel->synScreenSharingState(m_classroom->screenSharing());
         });
-        connect(m_classroom, &ClassroomInterface::abilityChanged, this,
-                &RosterWidget::updateUpStageEnableState);
+        m_client->connectAbility(m_classroom);
     }
     updateUpStageEnableState();
     updateAwardEnableState();
