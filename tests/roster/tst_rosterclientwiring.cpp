@@ -25,7 +25,6 @@
 #include <QTranslator>
 
 #include <QMetaMethod>
-#include <QSortFilterProxyModel>
 #include <QtTest>
 
 namespace {
@@ -118,8 +117,8 @@ private slots:
     void init();
     void cleanup();
 
-    void classicWindow();
-    void controller();
+    void connections_data();
+    void connections();
     void accessLostSubscription();
 
 private:
@@ -146,78 +145,77 @@ void tst_RosterClientWiring::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The window, its user-list merge and the students' proxy, which sorts when
-// the client asks.
-void tst_RosterClientWiring::classicWindow()
+// The connections both fronts make, and each front's own.
+const QStringList s_shared = {"CoreEngine::signalBasicReconnected x1",
+                              "Model::enterClassroomComplete x1",
+                              "Model::onlineStateChanged x1",
+                              "Model::userInfoChanged x1",
+                              "AwardDataNew::awardChanged x1",
+                              "AwardData::awardChanged x1",
+                              "Handsup::personalMoleResponse x1",
+                              "CommandUserSettings::stageStateChanged x1",
+                              "CommandUserSettings::authorizeStateChanged x1",
+                              "CommandUserSettings::muteStateChanged x1",
+                              "CommandUserSettings::silenceStateChanged x1",
+                              "CommandUserSettings::silenceAllStateChanged x1",
+                              "StageData::stageNumChanged x1",
+                              "CommandEquipmentState::equipmentStateChanged x1",
+                              "CommandGroup::groupSwitched x1",
+                              "CommandGroup::discussStateChanged x2",
+                              "CommandGroup::groupMembersChanged x1",
+                              "Organization::classroomConfigReady x1",
+                              "Classroom::regionAStateChanged x1",
+                              "Classroom::regionBStateChanged x1",
+                              "Classroom::screenshareStateChanged x2",
+                              "Classroom::abilityChanged x1"};
+
+void tst_RosterClientWiring::connections_data()
 {
-    RosterWidget* window = m_classic.build();
-    auto* proxy = qobject_cast<QSortFilterProxyModel*>(m_classic.students()->model());
-    auto* merge = window->findChild<RosterTurnMerge*>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(merge);
-    const QStringList own = connectionsOf({window}, m_classic.classroom());
-    const QStringList helpers = connectionsOf({merge, proxy}, m_classic.classroom());
-    QCOMPARE(own,
-             QStringList({"CoreEngine::signalBasicReconnected x1",
-                          "Model::enterClassroomComplete x1",
-                          "Model::onlineStateChanged x1",
-                          "Model::userInfoChanged x1",
-                          "AwardDataNew::awardChanged x1",
-                          "AwardData::awardChanged x1",
-                          "Handsup::personalMoleResponse x1",
-                          "CommandUserSettings::stageStateChanged x1",
-                          "CommandUserSettings::authorizeStateChanged x1",
-                          "CommandUserSettings::muteStateChanged x1",
-                          "CommandUserSettings::silenceStateChanged x1",
-                          "CommandUserSettings::silenceAllStateChanged x1",
-                          "StageData::stageNumChanged x1",
-                          "CommandEquipmentState::equipmentStateChanged x1",
-                          "CommandGroup::groupSwitched x1",
-                          "CommandGroup::discussStateChanged x2",
-                          "CommandGroup::groupMembersChanged x1",
-                          "Organization::classroomConfigReady x1",
-                          "Classroom::regionAStateChanged x1",
-                          "Classroom::regionBStateChanged x1",
-                          "Classroom::screenshareStateChanged x2",
-                          "Classroom::abilityChanged x1"}));
-    QCOMPARE(helpers, QStringList({"Model::userlistChanged x1", "Model::reSortStudents x1"}));
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QStringList>("helpers");
+
+    // The classic window sorts through its students' proxy.
+    QTest::newRow("classic window") << true << s_shared
+                                    << QStringList({"Model::userlistChanged x1",
+                                                    "Model::reSortStudents x1"});
+    // The controller sorts itself, follows the hands-up switch and the
+    // assistants' permission.
+    QStringList controller = s_shared;
+    controller.insert(controller.indexOf("Model::userInfoChanged x1") + 1,
+                      "Model::reSortStudents x1");
+    controller.insert(controller.indexOf("Handsup::personalMoleResponse x1") + 1,
+                      "AutoHandupStage::moleResponse x1");
+    controller.insert(controller.indexOf("CommandUserSettings::silenceAllStateChanged x1") + 1,
+                      "CommandUserSettings::assitantPermissionChanged x1");
+    QTest::newRow("controller") << false << controller
+                                << QStringList({"Model::userlistChanged x1"});
 }
 
-// The controller and its user-list merge; its window's own connections are
-// the window's.
-void tst_RosterClientWiring::controller()
+// The front itself receives; its helpers are its user-list merge and, in the
+// classic window, the students' proxy.
+void tst_RosterClientWiring::connections()
 {
-    RosterControl* control = m_controller.build();
-    auto* merge = control->findChild<RosterTurnMerge*>(QString(), Qt::FindDirectChildrenOnly);
+    QFETCH(bool, classic);
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, helpers);
+
+    QObject* front = nullptr;
+    ClassroomInterface* classroom = nullptr;
+    QList<const QObject*> others;
+    if (classic) {
+        front = m_classic.build();
+        classroom = m_classic.classroom();
+        others << m_classic.students()->model();
+    } else {
+        front = m_controller.build();
+        classroom = m_controller.classroom();
+    }
+    auto* merge = front->findChild<RosterTurnMerge*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(merge);
-    const QStringList own = connectionsOf({control}, m_controller.classroom());
-    const QStringList helpers = connectionsOf({merge}, m_controller.classroom());
-    QCOMPARE(own,
-             QStringList({"CoreEngine::signalBasicReconnected x1",
-                          "Model::enterClassroomComplete x1",
-                          "Model::onlineStateChanged x1",
-                          "Model::userInfoChanged x1",
-                          "Model::reSortStudents x1",
-                          "AwardDataNew::awardChanged x1",
-                          "AwardData::awardChanged x1",
-                          "Handsup::personalMoleResponse x1",
-                          "AutoHandupStage::moleResponse x1",
-                          "CommandUserSettings::stageStateChanged x1",
-                          "CommandUserSettings::authorizeStateChanged x1",
-                          "CommandUserSettings::muteStateChanged x1",
-                          "CommandUserSettings::silenceStateChanged x1",
-                          "CommandUserSettings::silenceAllStateChanged x1",
-                          "CommandUserSettings::assitantPermissionChanged x1",
-                          "StageData::stageNumChanged x1",
-                          "CommandEquipmentState::equipmentStateChanged x1",
-                          "CommandGroup::groupSwitched x1",
-                          "CommandGroup::discussStateChanged x2",
-                          "CommandGroup::groupMembersChanged x1",
-                          "Organization::classroomConfigReady x1",
-                          "Classroom::regionAStateChanged x1",
-                          "Classroom::regionBStateChanged x1",
-                          "Classroom::screenshareStateChanged x2",
-                          "Classroom::abilityChanged x1"}));
-    QCOMPARE(helpers, QStringList({"Model::userlistChanged x1"}));
+    others << merge;
+    QCOMPARE(connectionsOf({front}, classroom), own);
+    QCOMPARE(connectionsOf(others, classroom), helpers);
 }
 
 // Each front subscribes once, and the subscription ends with it.
