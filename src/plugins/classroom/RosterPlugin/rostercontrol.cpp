@@ -1,38 +1,30 @@
 #include "rostercontrol.h"
 
-#include "accessdisconnected.h"
-#include "awarddata.h"
-#include "awarddatanew.h"
 #include "carouseltracking.h"
 #include "classroomconfig.h"
 #include "classroomcontrolcenter.h"
 #include "classroominterface.h"
 #include "commandclassroomstate.h"
-#include "commandequipmentstate.h"
 #include "commandgroup.h"
 #include "commandusersettings.h"
 #include "convertrolebase.h"
-#include "coreengine.h"
 #include "dropability.h"
 #include "kickoutchoice.h"
-#include "listensupport.h"
 #include "memberavatar.h"
 #include "model.h"
 #include "molehandler.h"
 #include "molepayload.h"
 #include "organization.h"
 #include "outclassmessagebox.h"
-#include "rosterawards.h"
 #include "rosterclient.h"
+#include "rosterclientlink.h"
 #include "rosterlistdiff.h"
 #include "rostermembership.h"
 #include "rosterscale.h"
 #include "rostertracknames.h"
 #include "rostertrackparams.h"
-#include "rosterturnmerge.h"
 #include "rosterwholeclass.h"
 #include "rosterwidgetnew.h"
-#include "stagedata.h"
 #include "zeqsettings.h"
 #include "zeqtime.h"
 #include "zeqtouch.h"
@@ -91,14 +83,7 @@ RosterControl::RosterControl(ClassroomInterface* classroom, QObject* parent)
     m_view = new RosterWidgetNew(m_scale, teacherLike, wantsLetterIndex(), classroom);
     m_view->setLocalUserId(Model::getLocalUserId());
 
-    m_reloadTimer = new QTimer(this);
-    m_reloadTimer->setInterval(RosterClient::kReloadSettleMs);
-    connect(m_reloadTimer, &QTimer::timeout, this, [this] {
-        m_reloadTimer->stop();
-        loadAllPersons();
-    });
-
-    m_userListMerge = new RosterTurnMerge([this] { applyUserList(); }, this);
+    m_client = std::make_unique<RosterClientLink<RosterControl>>(this);
 
     connectWindow();
     connect(&m_turnPlayInfo, &TurnPlayInfo::changed, this, &RosterControl::onTurnPlayInfoChanged);
@@ -108,10 +93,8 @@ RosterControl::RosterControl(ClassroomInterface* classroom, QObject* parent)
                                           && state->isJointMasterClass());
     onTurnPlayInfoChanged();
 
-    connect(ZeqEngine::CoreEngine::instance(), &ZeqEngine::CoreEngine::signalBasicReconnected, this,
-            &RosterControl::loadAllPersons);
-    listen<ZQ::AccessDisconnected>(
-        this, [this](std::shared_ptr<ZQ::AccessDisconnected>) { onResetView(); });
+    m_client->connectReconnect();
+    m_client->listenForAccessLoss();
 
     connectModel();
     connectCommandObjects();
@@ -153,70 +136,28 @@ void RosterControl::connectWindow()
 void RosterControl::connectModel()
 {
     const QPointer<Model> model = Model::getInstance();
-    if (model) {
-        connect(model, &Model::onlineStateChanged, this,
-                &RosterControl::onPersonOnlineStateChanged);
-        connect(model, &Model::userlistChanged, m_userListMerge, &RosterTurnMerge::request);
-        connect(model, &Model::reSortStudents, this, &RosterControl::reSort);
-        // New user info may bring a new picture under the same name.
-        connect(model, &Model::userInfoChanged, this, [this](quint64 uid) {
-            onPersonDataChanged(PersonName, uid);
-            onPersonDataChanged(PersonAvatar, uid);
-        });
-    }
-    if (const QPointer<AwardDataNew> awards = AwardDataNew::getInstance()) {
-        connect(awards, &AwardDataNew::awardChanged, this,
-                [this](const MoleHeader& header, const AwardUserMap& users) {
-                    onAward(header, users);
-                });
-    }
-    if (const QPointer<AwardData> awards = AwardData::getInstance())
-        connect(awards, &AwardData::awardChanged, this, &RosterControl::onAward);
-
+    // New user info may bring a new picture under the same name.
+    m_client->connectMembers(model, this, &RosterControl::reSort, [this](quint64 uid) {
+        onPersonDataChanged(PersonName, uid);
+        onPersonDataChanged(PersonAvatar, uid);
+    });
     onMoleUpstageConfig();
     if (MoleHandler* autoStage = model ? model->getMoleAutoHandupStage() : nullptr)
         connect(autoStage, &MoleHandler::moleResponse, this, &RosterControl::onMoleUpstageConfig);
-    if (MoleHandler* hands = model ? model->getMoleHandlerHandsup() : nullptr) {
-        connect(hands, &MoleHandler::personalMoleResponse, this,
-                [this](const quint64& uid) { onPersonDataChanged(PersonHandsUp, uid); });
-    }
+    m_client->connectHandsUp(model);
 }
 
 void RosterControl::connectCommandObjects()
 {
     const QPointer<Model> model = Model::getInstance();
     if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
-        CommandUserSettings* const s = settings.get();
-        connect(s, &CommandUserSettings::authorizeStateChanged, this,
-                &RosterControl::updatePersonAuthority);
-        connect(s, &CommandUserSettings::muteStateChanged, this,
-                [this](quint64 uid) { onPersonDataChanged(PersonMicrophone, uid); });
-        connect(s, &CommandUserSettings::silenceStateChanged, this,
-                [this](quint64 uid) { onPersonDataChanged(PersonCanChat, uid); });
-        connect(s, &CommandUserSettings::silenceAllStateChanged, this,
-                &RosterControl::updateSilenceState);
-        connect(s, &CommandUserSettings::stageStateChanged, this,
-                [this](quint64 uid) { onPersonDataChanged(PersonOnStage, uid); });
-        connect(s, &CommandUserSettings::assitantPermissionChanged, this,
+        m_client->connectUserSettings(settings.get());
+        connect(settings.get(), &CommandUserSettings::assitantPermissionChanged, this,
                 &RosterControl::showRestrictAssistantPermission);
     }
-    if (const QPointer<StageData> stages = StageData::getInstance()) {
-        connect(stages, &StageData::stageNumChanged, this,
-                [this](quint64 uid) { onPersonDataChanged(PersonStageCount, uid); });
-    }
-    if (const std::shared_ptr<CommandEquipmentState> equipment
-        = model ? model->getCommandEquipmentState() : nullptr) {
-        connect(equipment.get(), &CommandEquipmentState::equipmentStateChanged, this,
-                &RosterControl::updatePersonEquipmentState);
-    }
+    m_client->connectStageAndEquipment(model);
     const std::shared_ptr<CommandGroup> group = model ? model->getCommandGroup() : nullptr;
-    if (group) {
-        connect(group.get(), &CommandGroup::groupSwitched, this, &RosterControl::loadAllPersons);
-        connect(group.get(), &CommandGroup::discussStateChanged, this,
-                &RosterControl::loadAllPersons);
-        connect(group.get(), &CommandGroup::discussStateChanged, this,
-                &RosterControl::slotEnablePrivateChat);
-    }
+    m_client->connectGroup(group.get());
     if (m_classroom) {
         connect(m_classroom, &ClassroomInterface::screenshareStateChanged, this,
                 &RosterControl::updateShowMinTool);
@@ -224,23 +165,8 @@ void RosterControl::connectCommandObjects()
                 &RosterControl::slotEnablePrivateChat);
     }
     slotEnablePrivateChat();
-    if (group) {
-        // A burst of membership changes reloads once, after the last of them.
-        connect(group.get(), &CommandGroup::groupMembersChanged, this,
-                [this](GroupType type, uchar groupId) {
-                    // Who may act on whom holds at once; the rows settle later.
-                    refreshStandings();
-                    if (type == GroupMembersUpdated && groupId == Model::getLocalGroupId())
-                        m_reloadTimer->start();
-                });
-    }
-    if (model) {
-        connect(model, &Model::enterClassroomComplete, this, &RosterControl::loadAllPersons);
-        if (Organization* organization = model->getOrganization()) {
-            connect(organization, &ClassroomConfig::classroomConfigReady, this,
-                    &RosterControl::onKickoutEnabledChanged);
-        }
-    }
+    m_client->connectGroupMembers(group.get());
+    m_client->connectClassEntry(model);
     onKickoutEnabledChanged();
     loadAllPersons();
 }
@@ -252,12 +178,8 @@ void RosterControl::connectClassroom()
             updateUpStageEnableState();
             updateTurnWidgetState();
         });
-        connect(m_classroom, &ClassroomInterface::regionBStateChanged, this, [this] {
-            updateUpStageEnableState();
-            updateAwardEnableState();
-        });
-        connect(m_classroom, &ClassroomInterface::abilityChanged, this,
-                &RosterControl::updateUpStageEnableState);
+        m_client->connectRegionB(m_classroom);
+        m_client->connectAbility(m_classroom);
     }
     updateUpStageEnableState();
     updateAwardEnableState();
@@ -290,11 +212,7 @@ bool RosterControl::classroomHasVideoInRegionB() const
 
 bool RosterControl::isSameGroup(qulonglong uid) const
 {
-    const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return false;
-    const RosterMembership membership(*model);
-    return membership.listsGroupOf(membership.member(uid));
+    return listsGroupOf(uid);
 }
 
 Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) const
@@ -336,9 +254,7 @@ Roster::Person RosterControl::build(const RosterMembership& membership,
 
 void RosterControl::onResetView()
 {
-    // Whatever list change waits is covered: by this reset, or the full load
-    // it begins.
-    m_userListMerge->cancel();
+    m_client->cancelUserList();
     if (m_view)
         m_view->clear();
 }
@@ -536,17 +452,9 @@ void RosterControl::onPersonDataChanged(PersonDataRole changed, qulonglong membe
 
 void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<int, int>> users)
 {
-    std::vector<quint64> awarded;
-    for (const auto& entry : users) {
-        if (entry.first != 0) // the class total
-            awarded.push_back(entry.first);
-    }
-    const QPointer<Model> model = Model::getInstance();
-    if (!model || !m_view)
-        return;
-    const RosterMembership membership(*model);
-    updateMany(awarded, PersonAwardCount, [&](quint64 uid) {
-        return build(membership, membership.member(uid), Avatar::Shown);
+    m_client->updateAwardCounts(users, [this](const RosterMembership& membership,
+                                              const RosterMembership::Member& member) {
+        return build(membership, member, Avatar::Shown);
     });
 }
 
@@ -579,26 +487,17 @@ void RosterControl::refreshStandings()
 
 void RosterControl::updatePersonAuthority(qulonglong personId)
 {
-    const QPointer<Model> model = Model::getInstance();
-    if (model && model->isOnline(personId))
-        onPersonDataChanged(PersonAuthorized, personId);
+    m_client->updatePersonAuthority(personId);
 }
 
 void RosterControl::updateSilenceState()
 {
-    const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return;
-    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
-    updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
-        return RosterWholeClass::chatState(settings.get(), uid);
-    });
+    m_client->updateSilenceState();
 }
 
 void RosterControl::updatePersonEquipmentState(qulonglong personId)
 {
-    onPersonDataChanged(PersonMicrophone, personId);
-    onPersonDataChanged(PersonCamera, personId);
+    m_client->updatePersonEquipmentState(personId);
 }
 
 // ---- Enable rules ----------------------------------------------------------------
@@ -674,13 +573,8 @@ void RosterControl::slotEnablePrivateChat()
 
 void RosterControl::onKickoutEnabledChanged()
 {
-    if (!m_view)
-        return;
-    // The school decides whether its teachers may remove students at all.
-    const QPointer<Model> model = Model::getInstance();
-    const Organization* organization = model ? model->getOrganization() : nullptr;
-    m_view->setKickoutEnabled(model && model->isTeacherLike(0) && organization
-                              && organization->kickoutStudentEnabled());
+    if (m_view)
+        m_view->setKickoutEnabled(kickoutOffered());
 }
 
 void RosterControl::updateUpStageEnableState()
@@ -762,17 +656,9 @@ void RosterControl::authChanged(qulonglong uid, bool on)
 
 void RosterControl::awardChanged(qulonglong uid, bool increase)
 {
-    const QDateTime now = ZeqTime::getDateTime();
-    if (m_lastAwardTime.refuses(uid, now))
-        return;
-    const QPointer<Model> model = Model::getInstance();
-    if (!model) {
-        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "null";
-        return;
-    }
-    track(RosterTrackName::studentAward(model->isOnline(uid)));
-    if (sendMemberAward(*model, uid, increase))
-        m_lastAwardTime.sent(uid, now);
+    requestMemberAward(m_lastAwardTime, uid, increase, [this](bool online) {
+        track(RosterTrackName::studentAward(online));
+    });
 }
 
 void RosterControl::groupTool()

@@ -1,26 +1,18 @@
 #include "rosterwidget.h"
 
-#include "accessdisconnected.h"
-#include "awarddata.h"
-#include "awarddatanew.h"
 #include "balloontipinroom.h"
 #include "classroominterface.h"
 #include "commandclassroomstate.h"
-#include "commandequipmentstate.h"
 #include "commandgroup.h"
 #include "commandusersettings.h"
 #include "convertrolebase.h"
-#include "coreengine.h"
 #include "dropability.h"
 #include "framelessmanager.h"
-#include "listensupport.h"
 #include "memberactions.h"
 #include "model.h"
-#include "molehandler.h"
-#include "organization.h"
 #include "outmessagebox.h"
-#include "rosterawards.h"
 #include "rosterclient.h"
+#include "rosterclientlink.h"
 #include "rostercolumns.h"
 #include "rosteritemdelegate.h"
 #include "rosteritemdelegate_asstea.h"
@@ -31,12 +23,8 @@
 #include "rostersortfilterproxymodel.h"
 #include "rostersortfilterproxymodel_asstea.h"
 #include "rostertrackparams.h"
-#include "rosterturnmerge.h"
-#include "rosterwholeclass.h"
-#include "stagedata.h"
 #include "ui_rosterwidget.h"
 #include "zeqgesture.h"
-#include "zeqtime.h"
 #include "zeqtrack.h"
 
 #include <QCursor>
@@ -116,15 +104,7 @@ RosterWidget::RosterWidget(ClassroomInterface* classroom)
     setupTables();
     setupEmptyLabels();
 
-    m_reloadTimer = new QTimer(this);
-    m_reloadTimer->setInterval(RosterClient::kReloadSettleMs);
-    connect(m_reloadTimer, &QTimer::timeout, this, [this] {
-        m_reloadTimer->stop();
-        loadAllPersons();
-    });
-    // Arrivals come one signal each: at the start of a large class everyone
-    // joins within moments.
-    m_userListMerge = new RosterTurnMerge([this] { applyUserList(); }, this);
+    m_client = std::make_unique<RosterClientLink<RosterWidget>>(this);
 
     // The close button only reports: closing is the client's business.
     connect(ui->btn_close, &QToolButton::clicked, this, &RosterWidgetBase::signalClose);
@@ -133,10 +113,8 @@ RosterWidget::RosterWidget(ClassroomInterface* classroom)
     ZeqGesture::grab(studentViewport, ZeqGesture::Pan, nullptr);
     ZeqGesture::grab(studentViewport, ZeqGesture::Swipe, nullptr);
 
-    listen<ZQ::AccessDisconnected>(
-        this, [this](std::shared_ptr<ZQ::AccessDisconnected>) { onResetView(); });
-    connect(ZeqEngine::CoreEngine::instance(), &ZeqEngine::CoreEngine::signalBasicReconnected, this,
-            &RosterWidget::loadAllPersons);
+    m_client->listenForAccessLoss();
+    m_client->connectReconnect();
 
     connectClient();
     loadAllPersons();
@@ -270,54 +248,13 @@ void RosterWidget::connectClient()
     // Every client object is tested: one that is missing takes its signals
     // with it, and the rest of the window still works.
     const QPointer<Model> model = Model::getInstance();
-    if (model) {
-        connect(model, &Model::onlineStateChanged, this, &RosterWidget::onPersonOnlineStateChanged);
-        connect(model, &Model::userlistChanged, m_userListMerge, &RosterTurnMerge::request);
-        connect(model, &Model::reSortStudents, m_studentProxy, &RosterSortFilterProxyModel::reSort);
-        connect(model, &Model::userInfoChanged, this,
-                [this](quint64 uid) { onPersonDataChanged(PersonName, uid); });
-    }
-    if (const QPointer<AwardDataNew> awards = AwardDataNew::getInstance())
-        connect(awards, &AwardDataNew::awardChanged, this, &RosterWidget::onAward);
-    if (const QPointer<AwardData> awards = AwardData::getInstance())
-        connect(awards, &AwardData::awardChanged, this, &RosterWidget::onAward);
-    if (model) {
-        if (MoleHandler* handsup = model->getMoleHandlerHandsup()) {
-            connect(handsup, &MoleHandler::personalMoleResponse, this,
-                    [this](const quint64& uid) { onPersonDataChanged(PersonHandsUp, uid); });
-        }
-        if (const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings()) {
-            CommandUserSettings* const s = settings.get();
-            connect(s, &CommandUserSettings::authorizeStateChanged, this,
-                    &RosterWidget::updatePersonAuthority);
-            connect(s, &CommandUserSettings::muteStateChanged, this,
-                    [this](quint64 uid) { onPersonDataChanged(PersonMicrophone, uid); });
-            connect(s, &CommandUserSettings::silenceStateChanged, this,
-                    [this](quint64 uid) { onPersonDataChanged(PersonCanChat, uid); });
-            connect(s, &CommandUserSettings::silenceAllStateChanged, this,
-                    &RosterWidget::updateSilenceState);
-            connect(s, &CommandUserSettings::stageStateChanged, this,
-                    [this](quint64 uid) { onPersonDataChanged(PersonOnStage, uid); });
-        }
-    }
-    if (const QPointer<StageData> stages = StageData::getInstance()) {
-        connect(stages, &StageData::stageNumChanged, this,
-                [this](quint64 uid) { onPersonDataChanged(PersonStageCount, uid); });
-    }
-    const std::shared_ptr<CommandEquipmentState> equipment
-        = model ? model->getCommandEquipmentState() : nullptr;
-    if (equipment) {
-        connect(equipment.get(), &CommandEquipmentState::equipmentStateChanged, this,
-                &RosterWidget::updatePersonEquipmentState);
-    }
+    m_client->connectMembers(model, m_studentProxy, &RosterSortFilterProxyModel::reSort,
+                             [this](quint64 uid) { onPersonDataChanged(PersonName, uid); });
+    m_client->connectHandsUp(model);
+    m_client->connectUserSettings(model ? model->getCommandUserSettings().get() : nullptr);
+    m_client->connectStageAndEquipment(model);
     const std::shared_ptr<CommandGroup> group = model ? model->getCommandGroup() : nullptr;
-    if (group) {
-        connect(group.get(), &CommandGroup::groupSwitched, this, &RosterWidget::loadAllPersons);
-        connect(group.get(), &CommandGroup::discussStateChanged, this,
-                &RosterWidget::loadAllPersons);
-        connect(group.get(), &CommandGroup::discussStateChanged, this,
-                &RosterWidget::slotEnablePrivateChat);
-    }
+    m_client->connectGroup(group.get());
     if (m_classroom) {
         connect(m_classroom, &ClassroomInterface::screenshareStateChanged, this,
                 [this](bool sharing) {
@@ -327,17 +264,8 @@ void RosterWidget::connectClient()
         m_studentModel->synScreenSharingState(m_classroom->screenSharing());
     }
     slotEnablePrivateChat();
-    if (group) {
-        connect(group.get(), &CommandGroup::groupMembersChanged, this,
-                &RosterWidget::onGroupMembersChanged);
-    }
-    if (!model)
-        return;
-    connect(model, &Model::enterClassroomComplete, this, &RosterWidget::loadAllPersons);
-    if (Organization* organization = model->getOrganization()) {
-        connect(organization, &ClassroomConfig::classroomConfigReady, this,
-                &RosterWidget::onKickoutEnabledChanged);
-    }
+    m_client->connectGroupMembers(group.get());
+    m_client->connectClassEntry(model);
 }
 
 void RosterWidget::connectClassroom()
@@ -347,17 +275,13 @@ void RosterWidget::connectClassroom()
                 &RosterTeacherWidget::updateTurnPlayVisible);
         connect(m_classroom, &ClassroomInterface::regionAStateChanged, this,
                 &RosterWidget::updateUpStageEnableState);
-        connect(m_classroom, &ClassroomInterface::regionBStateChanged, this, [this] {
-            updateUpStageEnableState();
-            updateAwardEnableState();
-        });
+        m_client->connectRegionB(m_classroom);
         connect(m_classroom, &ClassroomInterface::screenshareStateChanged, this, [this] {
             updateUpStageEnableState();
             updateAwardEnableState();
             m_studentModel->synScreenSharingState(m_classroom->screenSharing());
         });
-        connect(m_classroom, &ClassroomInterface::abilityChanged, this,
-                &RosterWidget::updateUpStageEnableState);
+        m_client->connectAbility(m_classroom);
     }
     updateUpStageEnableState();
     updateAwardEnableState();
@@ -437,11 +361,7 @@ void RosterWidget::onSearchFocusOut()
 
 bool RosterWidget::isSameGroup(qulonglong uid) const
 {
-    const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return false;
-    const RosterMembership membership(*model);
-    return membership.listsGroupOf(membership.member(uid));
+    return listsGroupOf(uid);
 }
 
 RosterWidget::Destination RosterWidget::destinationOf(qulonglong uid) const
@@ -452,9 +372,7 @@ RosterWidget::Destination RosterWidget::destinationOf(qulonglong uid) const
 
 void RosterWidget::onResetView()
 {
-    // Whatever list change waits is covered: by this reset, or the full load
-    // it begins.
-    m_userListMerge->cancel();
+    m_client->cancelUserList();
     m_assTeaModel->clear();
     m_studentModel->clear();
     // The counters speak of the rows shown: none any more.
@@ -690,42 +608,24 @@ void RosterWidget::onPersonDataChanged(PersonDataRole changed, qulonglong member
 
 void RosterWidget::updatePersonAuthority(qulonglong personId)
 {
-    const QPointer<Model> model = Model::getInstance();
-    if (model && model->isOnline(personId))
-        onPersonDataChanged(PersonAuthorized, personId);
+    m_client->updatePersonAuthority(personId);
 }
 
 void RosterWidget::updateSilenceState()
 {
-    const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return;
-    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
-    updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
-        return RosterWholeClass::chatState(settings.get(), uid);
-    });
+    m_client->updateSilenceState();
 }
 
 void RosterWidget::updatePersonEquipmentState(qulonglong personId)
 {
-    onPersonDataChanged(PersonMicrophone, personId);
-    onPersonDataChanged(PersonCamera, personId);
+    m_client->updatePersonEquipmentState(personId);
 }
 
 void RosterWidget::onAward(const MoleHeader& /*header*/, const AwardUserMap& awards)
 {
-    std::set<quint64> awarded;
-    for (const auto& entry : awards) {
-        if (entry.first != 0) // the class total
-            awarded.insert(awarded.end(), entry.first);
-    }
-    const QPointer<Model> model = Model::getInstance();
-    if (!model)
-        return;
-    // The local user's side asked once for all of them.
-    const RosterMembership membership(*model);
-    updateMany(awarded, PersonAwardCount, [&membership](quint64 uid) {
-        return convertRoleBase(membership, membership.member(uid));
+    m_client->updateAwardCounts(awards, [](const RosterMembership& membership,
+                                           const RosterMembership::Member& member) {
+        return convertRoleBase(membership, member);
     });
 }
 
@@ -754,17 +654,12 @@ void RosterWidget::updateMany(const std::set<quint64>& uids, PersonDataRole chan
     m_studentModel->updatePersons(records[Students], changed);
 }
 
-void RosterWidget::onGroupMembersChanged(int type, uchar groupId)
+void RosterWidget::refreshStandings()
 {
-    // Who may act on whom follows the groups at once; the rows wait for the
-    // membership to settle.
     const auto standing = classicStanding(Model::getInstance());
     m_assTeaModel->refreshStandings(standing);
     m_studentModel->refreshStandings(standing);
     updateAssTeaTabText();
-    // A burst of membership changes reloads once, after the last of them.
-    if (type == GroupMembersUpdated && groupId == Model::getLocalGroupId())
-        m_reloadTimer->start();
 }
 
 void RosterWidget::onPageToggled(bool bChecked)
@@ -832,16 +727,7 @@ void RosterWidget::requestChangeChat(qulonglong uid, bool canChat)
 
 void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
 {
-    const QDateTime now = ZeqTime::getDateTime();
-    if (m_lastAwardTime.refuses(uid, now))
-        return;
-    const QPointer<Model> model = Model::getInstance();
-    if (!model) {
-        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "null";
-        return;
-    }
-    if (sendMemberAward(*model, uid, increase))
-        m_lastAwardTime.sent(uid, now);
+    requestMemberAward(m_lastAwardTime, uid, increase, {});
 }
 
 void RosterWidget::onStartPrivateChat(qulonglong uid)
@@ -947,12 +833,7 @@ void RosterWidget::onPrivateChatEnabledChanged()
 
 void RosterWidget::onKickoutEnabledChanged()
 {
-    // The school decides whether its teachers may remove students at all.
-    const QPointer<Model> model = Model::getInstance();
-    const Organization* organization = model ? model->getOrganization() : nullptr;
-    const bool shown
-        = model && model->isTeacherLike(0) && organization && organization->kickoutStudentEnabled();
-    ui->tableView->setColumnHidden(StudentColumn::Kickout, !shown);
+    ui->tableView->setColumnHidden(StudentColumn::Kickout, !kickoutOffered());
 }
 
 void RosterWidget::repaintTables()
