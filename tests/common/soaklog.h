@@ -56,3 +56,11 @@ inline QString soakFailure(quint32 seed, const QString& when, const QString& wro
         .arg(seed)
         .arg(when, wrong, latestFirst.join(QStringLiteral("; ")));
 }
+
+// ROSTER_SOAK_TRACE=1: every step as it happens, in the log.
+inline void soakTrace(const QString& step)
+{
+    static const bool on = qEnvironmentVariableIsSet("ROSTER_SOAK_TRACE");
+    if (on)
+        qWarning("%s", qPrintable(step));
+}

@@ -45,11 +45,17 @@ inline const char* roleName(MemberRole role)
 
 } // namespace soaksilent_detail
 
+// Whether a silent change may make a teacher or unmake one.
+enum class SilentTeachers {
+    Change,
+    Stay, // the classic window's bar shows one teacher: the last that changed
+};
+
 // One silent change and its user list, now or in order with what the server
 // sent before. pick(bound) draws below bound; newcomer is a uid nobody holds,
 // for a member who joins twice. Returns what it did.
 template<class Pick>
-QString silentChangeThenUserList(Pick&& pick, quint64 newcomer)
+QString silentChangeThenUserList(Pick&& pick, quint64 newcomer, SilentTeachers teachers)
 {
     using namespace soaksilent_detail;
     const auto chance = [&](int percent) {
@@ -59,8 +65,9 @@ QString silentChangeThenUserList(Pick&& pick, quint64 newcomer)
     const QString turn
         = when == ClientSim::Immediate ? QStringLiteral("this turn") : QStringLiteral("in order");
     const quint64 local = SimState::get().localUser;
-    const auto notLocal = [local](const MemberSpec& m) {
-        return m.uid != local;
+    const bool teachersStay = teachers == SilentTeachers::Stay;
+    const auto notLocal = [local, teachersStay](const MemberSpec& m) {
+        return m.uid != local && !(teachersStay && m.role == MemberRole::Teacher);
     };
     const auto student = [](const MemberSpec& m) {
         return m.role == MemberRole::Student;
@@ -76,7 +83,10 @@ QString silentChangeThenUserList(Pick&& pick, quint64 newcomer)
         const MemberRole others[3][2] = {{MemberRole::Assistant, MemberRole::Student},
                                          {MemberRole::Teacher, MemberRole::Student},
                                          {MemberRole::Assistant, MemberRole::Teacher}};
-        const MemberRole role = others[int(was)][pick(2)];
+        const MemberRole drawn = others[int(was)][pick(2)];
+        const MemberRole role = drawn == MemberRole::Teacher && teachersStay
+            ? (was == MemberRole::Student ? MemberRole::Assistant : MemberRole::Student)
+            : drawn;
         ClientSim::changeThenUserList([uid, role] { ClientSim::setRole(uid, role); }, when);
         return QStringLiteral("%1 made %2 silently, %3").arg(uid).arg(roleName(role), turn);
     }

@@ -59,7 +59,7 @@ QVector<Person> records(const QAbstractItemModel& model)
 
 // The first record of shown that a fresh load lists otherwise, in any field.
 QString againstFreshLoad(const QString& list, const QVector<Person>& shown,
-                         const QVector<Person>& loaded)
+                         const QVector<Person>& loaded, unsigned fields = PersonField::All)
 {
     std::map<quint64, Person> fresh;
     for (const Person& p : loaded)
@@ -73,7 +73,7 @@ QString againstFreshLoad(const QString& list, const QVector<Person>& shown,
         const auto found = fresh.find(p.uid);
         if (found == fresh.end())
             return QStringLiteral("%1: %2 is not in a fresh load").arg(list).arg(p.uid);
-        if (const char* stale = staleField(p, found->second))
+        if (const char* stale = staleField(p, found->second, fields))
             return QStringLiteral("%1: %2 shows an old %3 (shown: %4; a fresh load: %5)")
                 .arg(list)
                 .arg(p.uid)
@@ -108,6 +108,7 @@ private:
     QString clickBarButton();
     QString typeSearch();
     void answerModal(QWidget* modal);
+    void settle();
     void buildWindow();
     void reloadQueued()
     {
@@ -119,12 +120,13 @@ private:
     bool settled() const { return !m_connection->emptied() && !m_groupMovePending; }
     QString joinTogether();
     QString userListAfterChange();
-    QString mismatch();
-    QString freshMismatch();
+    QString mismatch(bool afterPass = false);
+    QString freshMismatch(bool afterPass);
     QString checkTable(const QAbstractItemModel& proxy, bool students, const QString& tabText);
 
     QTranslator m_translator;
     RosterWindowFixture m_fixture;
+    RosterWindowFixture m_fresh;
     std::mt19937 m_random;
     std::unique_ptr<SimActivity> m_activity;
     std::unique_ptr<QObject> m_modalPolls;
@@ -139,6 +141,7 @@ private:
     quint64 m_nextNewcomer = kFirstNewcomer;
     // A user list was sent: once its pass has run, every record is checked.
     bool m_passToCheck = false;
+    int m_answered = 0; // dialogs answered
 };
 
 void tst_RosterWidgetSoak::initTestCase()
@@ -157,6 +160,7 @@ void tst_RosterWidgetSoak::cleanup()
     m_modalPolls.reset();
     m_activity.reset();
     m_fixture.destroy();
+    m_fresh.destroy();
     m_connection.reset();
 }
 
@@ -192,14 +196,28 @@ void tst_RosterWidgetSoak::buildWindow()
         m_groupMovePending = false;
 }
 
+// Everything sent is delivered and every pass it asks for has run. A dialog
+// that opens meanwhile makes changes of its own, which settle too.
+void tst_RosterWidgetSoak::settle()
+{
+    for (int round = 0; round < 8; ++round) {
+        const int answered = m_answered;
+        ClientSim::flush();
+        QCoreApplication::sendPostedEvents();
+        if (answered == m_answered)
+            return;
+    }
+}
+
 void tst_RosterWidgetSoak::answerModal(QWidget* modal)
 {
     const QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
     if (!dialog)
         return;
+    ++m_answered;
     // The class goes on while the question waits.
     for (int changes = chance(30) ? pick(8) : 0; changes > 0 && dialog; --changes) {
-        serverChange();
+        soakTrace(QStringLiteral("in a dialog: ") + serverChange());
         if (chance(50))
             ClientSim::flush();
     }
@@ -404,7 +422,7 @@ QString tst_RosterWidgetSoak::serverChange()
     case 35:
         m_passToCheck = true;
         return silentChangeThenUserList([this](int bound) { return pick(bound); },
-                                        m_nextNewcomer--);
+                                        m_nextNewcomer--, SilentTeachers::Stay);
     default: {
         const QStringList& names = renamedNames();
         ClientSim::changeName(uid, names.at(pick(names.size())));
@@ -671,7 +689,7 @@ QString tst_RosterWidgetSoak::checkTable(const QAbstractItemModel& proxy, bool s
     return {};
 }
 
-QString tst_RosterWidgetSoak::mismatch()
+QString tst_RosterWidgetSoak::mismatch(bool afterPass)
 {
     const QString students
         = checkTable(*m_fixture.students()->model(), true,
@@ -683,25 +701,33 @@ QString tst_RosterWidgetSoak::mismatch()
                      m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text());
     if (!coTeachers.isEmpty())
         return coTeachers;
-    readEveryCell(*m_fixture.students()->model());
-    readEveryCell(*m_fixture.coTeachers()->model());
+    if (!afterPass) {
+        readEveryCell(*m_fixture.students()->model());
+        readEveryCell(*m_fixture.coTeachers()->model());
+    }
     if (settled() && ClientSim::pendingAnswers() == 0)
-        return freshMismatch();
+        return freshMismatch(afterPass);
     return {};
 }
 
 // Nothing pending: every field of every record, the teacher bar's too, is
-// what a window loaded now shows.
-QString tst_RosterWidgetSoak::freshMismatch()
+// what a window loaded now shows. Between passes the co-teachers' records
+// follow only what their table shows: not the students' own fields.
+QString tst_RosterWidgetSoak::freshMismatch(bool afterPass)
 {
-    RosterWindowFixture fresh;
-    fresh.build();
+    using namespace PersonField;
+    const unsigned studentsOnly = Authorized | CanChat | HandsUp | AwardCount | StageCount;
+    // A second window, hidden, loads the class afresh.
+    if (!QMetaObject::invokeMethod(m_fresh.window(), "loadAllPersons"))
+        return QStringLiteral("no fresh load");
+    const RosterWindowFixture& fresh = m_fresh;
     QString wrong = againstFreshLoad(QStringLiteral("students"), records(*m_fixture.studentModel()),
                                      records(*fresh.studentModel()));
     if (wrong.isEmpty())
-        wrong
-            = againstFreshLoad(QStringLiteral("co-teachers"), records(*m_fixture.coTeacherModel()),
-                               records(*fresh.coTeacherModel()));
+        wrong = againstFreshLoad(QStringLiteral("co-teachers"),
+                                 records(*m_fixture.coTeacherModel()),
+                                 records(*fresh.coTeacherModel()),
+                                 afterPass ? All : All & ~studentsOnly);
     if (wrong.isEmpty()) {
         const Person& shown = m_fixture.bar()->teacher();
         const Person& loaded = fresh.bar()->teacher();
@@ -713,7 +739,6 @@ QString tst_RosterWidgetSoak::freshMismatch()
             wrong = QStringLiteral("the bar shows an old %1 (shown: %2; a fresh load: %3)")
                         .arg(stale, describePerson(shown), describePerson(loaded));
     }
-    fresh.destroy();
     return wrong;
 }
 
@@ -776,13 +801,14 @@ void tst_RosterWidgetSoak::soak()
     m_groupMovePending = false;
     m_passToCheck = false;
     m_nextNewcomer = kFirstNewcomer;
+    m_answered = 0;
+    m_fresh.build();
     buildWindow();
 
     QStringList recent;
     for (int op = 1; op <= kSteps; ++op) {
         recent << step();
-        if (qEnvironmentVariableIsSet("ROSTER_SOAK_TRACE"))
-            qWarning("step %d: %s", op, qPrintable(recent.last()));
+        soakTrace(QStringLiteral("step %1: %2").arg(op).arg(recent.last()));
         if (!m_fixture.window()) {
             buildWindow();
             recent << QStringLiteral("the window went in a modal loop; rebuilt");
@@ -790,11 +816,10 @@ void tst_RosterWidgetSoak::soak()
         if (m_passToCheck) {
             // Its pass runs at the end of the turn, or on delivery.
             m_passToCheck = false;
-            ClientSim::flush();
-            QCoreApplication::sendPostedEvents();
+            settle();
             if (!m_fixture.window())
                 buildWindow();
-            const QString wrong = mismatch();
+            const QString wrong = mismatch(true);
             const QString when = QStringLiteral("after the user list of step %1").arg(op);
             QVERIFY2(wrong.isEmpty(), qPrintable(soakFailure(seed, when, wrong, recent)));
         }
@@ -802,8 +827,7 @@ void tst_RosterWidgetSoak::soak()
             continue;
         ClientSim::flush();
         QTest::qWait(1);
-        ClientSim::flush();
-        QCoreApplication::sendPostedEvents(); // the end of the turn: a new user list shows
+        settle(); // the end of the turn: a new user list shows
         if (!m_fixture.window())
             buildWindow();
         const QString wrong = mismatch();

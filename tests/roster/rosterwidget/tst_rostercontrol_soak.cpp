@@ -87,6 +87,7 @@ private:
     QString chooseLetter();
     QString choosePopupItem();
     void answerModal(QWidget* modal);
+    void settle();
     void build();
     QString mismatch();
 
@@ -107,6 +108,8 @@ private:
     bool m_groupMovePending = false;
     // A user list was sent: once its pass has run, every record is checked.
     bool m_passToCheck = false;
+    int m_answered = 0; // dialogs answered
+    RosterControlFixture m_fresh; // hidden, for fresh loads
     static constexpr quint64 kFirstNewcomer = 700000;
     quint64 m_nextNewcomer = kFirstNewcomer;
 };
@@ -127,6 +130,7 @@ void tst_RosterControlSoak::cleanup()
     m_modalPolls.reset();
     m_activity.reset();
     m_fixture.destroy();
+    m_fresh.destroy();
     m_connection.reset();
 }
 
@@ -151,14 +155,28 @@ void tst_RosterControlSoak::build()
         m_groupMovePending = false;
 }
 
+// Everything sent is delivered and every pass it asks for has run. A dialog
+// that opens meanwhile makes changes of its own, which settle too.
+void tst_RosterControlSoak::settle()
+{
+    for (int round = 0; round < 8; ++round) {
+        const int answered = m_answered;
+        ClientSim::flush();
+        QCoreApplication::sendPostedEvents();
+        if (answered == m_answered)
+            return;
+    }
+}
+
 void tst_RosterControlSoak::answerModal(QWidget* modal)
 {
     const QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
     if (!dialog)
         return;
     // The class goes on while the dialog waits.
+    ++m_answered;
     for (int changes = chance(30) ? pick(6) : 0; changes > 0 && dialog; --changes)
-        serverChange();
+        soakTrace(QStringLiteral("in a dialog: ") + serverChange());
     if (!dialog)
         return;
     switch (pick(10)) {
@@ -286,7 +304,7 @@ QString tst_RosterControlSoak::serverChange()
     case 24:
         m_passToCheck = true;
         return silentChangeThenUserList([this](int bound) { return pick(bound); },
-                                        m_nextNewcomer++);
+                                        m_nextNewcomer++, SilentTeachers::Change);
     default: {
         const QStringList& names = renamedNames();
         ClientSim::changeName(uid, names.at(pick(names.size())));
@@ -494,8 +512,9 @@ QString tst_RosterControlSoak::mismatch()
     if (!settled() || ClientSim::pendingAnswers() > 0)
         return {};
     // Nothing pending: every shown field is what a fresh load shows.
-    RosterControlFixture fresh;
-    fresh.build();
+    if (!QMetaObject::invokeMethod(m_fresh.control(), "loadAllPersons"))
+        return QStringLiteral("no fresh load");
+    const RosterControlFixture& fresh = m_fresh;
     const std::map<quint64, Person> freshTeachers
         = recordsOf(*fresh.window().teacherModel(), nullptr);
     const std::map<quint64, Person> freshStudents
@@ -523,7 +542,6 @@ QString tst_RosterControlSoak::mismatch()
             }
         }
     }
-    fresh.destroy();
     return wrong;
 }
 
@@ -576,13 +594,14 @@ void tst_RosterControlSoak::soak()
     m_groupMovePending = false;
     m_passToCheck = false;
     m_nextNewcomer = kFirstNewcomer;
+    m_answered = 0;
+    m_fresh.build();
     build();
 
     QStringList recent;
     for (int op = 1; op <= kSteps; ++op) {
         recent << step();
-        if (qEnvironmentVariableIsSet("ROSTER_SOAK_TRACE"))
-            qWarning("step %d: %s", op, qPrintable(recent.last()));
+        soakTrace(QStringLiteral("step %1: %2").arg(op).arg(recent.last()));
         if (!m_fixture.control() || !m_fixture.view()) {
             build();
             recent << QStringLiteral("the roster went in a modal loop; rebuilt");
@@ -590,8 +609,7 @@ void tst_RosterControlSoak::soak()
         if (m_passToCheck) {
             // Its pass runs at the end of the turn, or on delivery.
             m_passToCheck = false;
-            ClientSim::flush();
-            QCoreApplication::sendPostedEvents();
+            settle();
             if (!m_fixture.control() || !m_fixture.view())
                 build();
             const QString wrong = mismatch();
@@ -602,7 +620,7 @@ void tst_RosterControlSoak::soak()
             continue;
         ClientSim::flush();
         QTest::qWait(1);
-        ClientSim::flush();
+        settle();
         if (!m_fixture.control() || !m_fixture.view())
             build();
         const QString wrong = mismatch();
