@@ -2,9 +2,11 @@
 # Runs the window soaks over many seeds, every row once per seed, in a built
 # tree. Usage: tools/soak.sh [--sanitize] [--jobs N] [SEEDS]
 #   SEEDS: one seed, a list or ranges, as ROSTER_SOAK_SEED takes them
-#   (default 1000-1299). Prints each failing row and the count of failures.
-# One row alone again: ROSTER_SOAK_SEED=SEED build/bin/tst_rostercontrol_soak
-#   "soak:normal class, seed SEED" (ROSTER_SOAK_TRACE=1 prints every step).
+#   (default 1000-1299). Prints each failing row, then the count of failing
+#   rows and seeds per soak; exits non-zero when any row failed.
+# One row alone again: ROSTER_SOAK_FIXED=0 ROSTER_SOAK_SEED=SEED
+#   build/bin/tst_rostercontrol_soak "soak:normal class, seed SEED"
+#   (ROSTER_SOAK_TRACE=1 -maxwarnings 0 prints every step).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -56,4 +58,10 @@ export out
 for test in tst_rostercontrol_soak tst_rosterwidget_soak; do
     echo "$expanded" | xargs -P "$jobs" -I{} bash -c "run_one $test {}"
 done | tee "$out/failures.txt"
-echo "failures: $(grep -c . "$out/failures.txt" || true) (logs in $out)"
+for test in RosterControlSoak:tst_rostercontrol_soak RosterWidgetSoak:tst_rosterwidget_soak; do
+    rows=$(grep -a "tst_${test%%:*}::\|${test#*:} seed" "$out/failures.txt" || true)
+    echo "${test#*:}: $(grep -c . <<<"$rows" || true) rows failed," \
+        "in $(sed -nE 's/.*seed ([0-9]+).*/\1/p' <<<"$rows" | sort -u | grep -c . || true) seeds"
+done
+echo "logs in $out"
+! grep -q . "$out/failures.txt"
