@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -232,9 +233,8 @@ void burstBaseline(benchmark::State& state)
 
 // Chat banned for the whole class and lifted again, by turns, until the
 // tables are repainted.
-void silenceOurs(benchmark::State& state)
+void silenceClass(benchmark::State& state)
 {
-    roster(int(state.range(0)));
     const std::set<quint64> all = Model::getInstance()->getAllPersons();
     bool silenced = false;
     for (auto _ : state) {
@@ -245,6 +245,68 @@ void silenceOurs(benchmark::State& state)
         state.ResumeTiming();
         ClientSim::emitSilenceAllStateChanged(silenced, 1, true, ClientSim::Immediate);
         QCoreApplication::processEvents();
+    }
+}
+
+// Every so many students of the class, spread over it: they leave and come
+// back in one turn each.
+constexpr int kMass = 1000;
+
+std::vector<quint64> spreadStudents(int count)
+{
+    std::vector<quint64> uids;
+    const int step = qMax(1, count / kMass);
+    for (int i = 0; i < kMass && i * step < count; ++i)
+        uids.push_back(quint64(2 * (i * step + 1)));
+    return uids;
+}
+
+std::vector<MemberSpec> specsOf(const std::vector<quint64>& uids)
+{
+    std::vector<MemberSpec> specs;
+    for (const quint64 uid : uids)
+        specs.push_back(ClientSim::member(uid));
+    return specs;
+}
+
+void comeBack(const std::vector<MemberSpec>& specs)
+{
+    for (const MemberSpec& spec : specs)
+        ClientSim::addMember(spec);
+    ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    endTurn();
+    QCoreApplication::processEvents();
+}
+
+// Those members leave the class in one turn, until the tables are repainted;
+// they come back untimed.
+void leaveTimed(benchmark::State& state, const std::vector<quint64>& leaving)
+{
+    const std::vector<MemberSpec> specs = specsOf(leaving);
+    for (auto _ : state) {
+        leave(leaving);
+        state.PauseTiming();
+        comeBack(specs);
+        state.ResumeTiming();
+    }
+}
+
+void leaveMany(benchmark::State& state, int count)
+{
+    leaveTimed(state, spreadStudents(count));
+}
+
+// The same members come back in one turn, until the tables are repainted;
+// they leave again untimed.
+void comeBackMany(benchmark::State& state, int count)
+{
+    const std::vector<quint64> coming = spreadStudents(count);
+    const std::vector<MemberSpec> specs = specsOf(coming);
+    for (auto _ : state) {
+        state.PauseTiming();
+        leave(coming);
+        state.ResumeTiming();
+        comeBack(specs);
     }
 }
 
@@ -695,6 +757,68 @@ void controllerBurstOurs(benchmark::State& state)
     }
 }
 
+// The whole-class cases on either front's window over the class.
+enum class Front { Classic, Controller };
+
+template<Front front>
+void show(int count)
+{
+    if (front == Front::Classic)
+        roster(count);
+    else
+        controller(count);
+}
+
+// One student joins in the middle of the class, until the lists show him and
+// are painted; he leaves again untimed.
+template<Front F>
+void passJoinOurs(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    show<F>(count);
+    const std::vector<quint64> one {newcomer(count / 2, 0)};
+    for (auto _ : state) {
+        join(one);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        leave(one);
+        state.ResumeTiming();
+    }
+}
+
+// One student in the middle of the class leaves, until the lists are painted
+// without him; he comes back untimed.
+template<Front F>
+void passLeaveOurs(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    show<F>(count);
+    leaveTimed(state, {quint64(count)});
+}
+
+// The whole class banned from chat and let chat again, by turns; students
+// spread over the class leave in one turn, or come back.
+template<Front front>
+void silenceOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    silenceClass(state);
+}
+
+template<Front front>
+void leaversOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    leaveMany(state, int(state.range(0)));
+}
+
+template<Front front>
+void returnersOurs(benchmark::State& state)
+{
+    show<front>(int(state.range(0)));
+    comeBackMany(state, int(state.range(0)));
+}
+
 // At 100,000 members a few rounds, three times, say enough and keep the
 // program short.
 void add(const std::string& name, void (*run)(benchmark::State&), int arg, int size)
@@ -727,12 +851,20 @@ int main(int argc, char** argv)
         if (size < kLarge)
             add("reload/baseline", reloadBaseline, size, size);
         add("join/ours", joinOurs, size, size);
-        add("silence/ours", silenceOurs, size, size);
+        add("silence/ours", silenceOurs<Front::Classic>, size, size);
+        if (size >= kSizes[1]) {
+            add("leavers/ours", leaversOurs<Front::Classic>, size, size);
+            add("returners/ours", returnersOurs<Front::Classic>, size, size);
+        }
         add("keystroke/ours", keystrokeOurs, size, size);
         add("sort/ours", sortOurs, size, size);
         if (size < kLarge) {
             add("change/ours", changeOurs, size, size);
             add("change/baseline", changeBaseline, size, size);
+        }
+        if (size >= kLarge) {
+            add("pass join/ours", passJoinOurs<Front::Classic>, size, size);
+            add("pass leave/ours", passLeaveOurs<Front::Classic>, size, size);
         }
         if (size == kBurstClass) {
             for (const int burst : kBursts) {
@@ -758,12 +890,21 @@ int main(int argc, char** argv)
 
     // The controller beside the classic window, after all of it.
     for (const int size : kSizes) {
-        if (size >= kLarge)
-            continue;
-        add("controller reload/ours", controllerReloadOurs, size, size);
-        add("controller change/ours", controllerChangeOurs, size, size);
-        add("controller join/ours", controllerJoinOurs, size, size);
-        add("controller burst/ours", controllerBurstOurs, size, size);
+        if (size < kLarge) {
+            add("controller reload/ours", controllerReloadOurs, size, size);
+            add("controller change/ours", controllerChangeOurs, size, size);
+            add("controller join/ours", controllerJoinOurs, size, size);
+            add("controller burst/ours", controllerBurstOurs, size, size);
+        } else {
+            add("controller reload/ours", controllerReloadOurs, size, size);
+            add("controller pass join/ours", passJoinOurs<Front::Controller>, size, size);
+            add("controller pass leave/ours", passLeaveOurs<Front::Controller>, size, size);
+        }
+        if (size >= kSizes[1]) {
+            add("controller silence/ours", silenceOurs<Front::Controller>, size, size);
+            add("controller leavers/ours", leaversOurs<Front::Controller>, size, size);
+            add("controller returners/ours", returnersOurs<Front::Controller>, size, size);
+        }
     }
 
     benchmark::Initialize(&argc, argv);
@@ -817,6 +958,36 @@ int main(int argc, char** argv)
                     kSizes[0]);
         std::printf("controller: a burst of %d joins at %d: %.2f frames of 60 Hz (aim: one)\n",
                     kBurst, mid, ours("controller burst", mid) / 1000 / kFrameMs);
+        std::printf("\nat %d students, in frames of 60 Hz (aims: the whole class banned from "
+                    "chat within 6, %d leavers within 15):\n",
+                    kLarge, kMass);
+        for (const char* front : {"", "controller "}) {
+            for (const char* operation : {"silence", "leavers", "returners"}) {
+                const std::string name = std::string(front) + operation;
+                std::printf("  %-26s %6.2f\n", name.c_str(),
+                            ours(name.c_str(), kLarge) / 1000 / kFrameMs);
+            }
+        }
+        std::printf("\none join at %d, in frames of 60 Hz (aim: within one) and as a share of "
+                    "the front's full reload:\n",
+                    mid);
+        std::printf("  classic     %5.2f frames, %.3fx\n", ours("join", mid) / 1000 / kFrameMs,
+                    ratio(ours("join", mid), ours("reload", mid)));
+        std::printf("  controller  %5.2f frames, %.3fx\n",
+                    ours("controller join", mid) / 1000 / kFrameMs,
+                    ratio(ours("controller join", mid), ours("controller reload", mid)));
+        std::printf("user-list passes at %d of 1 or %d joiners or leavers, in frames of 60 Hz "
+                    "(aim: each within 15), and as a share of the front's full reload:\n",
+                    kLarge, kMass);
+        for (const char* front : {"", "controller "}) {
+            const double reload = ours((std::string(front) + "reload").c_str(), kLarge);
+            for (const char* pass : {"pass join", "returners", "pass leave", "leavers"}) {
+                const double t = ours((std::string(front) + pass).c_str(), kLarge);
+                std::printf("  %-12s%-16s %6.2f frames, %.3fx\n",
+                            *front ? "controller" : "classic", pass, t / 1000 / kFrameMs,
+                            ratio(t, reload));
+            }
+        }
         const double hundred = figures.time("newBurst100", kSizes[1], "ours");
         if (hundred > 0) {
             std::printf("a burst of %d joins costs %.1fx one of %d (aim: linear, about 10x)\n",
@@ -830,6 +1001,12 @@ int main(int argc, char** argv)
     reporter.baselineFrom("controller change", "change");
     reporter.baselineFrom("controller join", "controller reload");
     reporter.baselineFrom("controller burst", "newBurst");
+    // Against the classic window's same change, and both fronts' mass leave
+    // against the classic full reload of the class.
+    reporter.baselineFrom("controller silence", "silence");
+    for (const char* operation :
+         {"leavers", "returners", "controller leavers", "controller returners"})
+        reporter.baselineFrom(operation, "reload");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     shownController().reset();
     shownRoster().reset();

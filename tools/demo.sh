@@ -8,7 +8,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 "$root/tools/setup-deps.sh" xvfb xauth
-"$root/tools/build.sh" >/dev/null
+# Only what the demo runs: the demo host, the plug-in and its translations.
+# The build's progress goes to stderr, so that the demo's own output stays
+# apart.
+if [ ! -x "$root/build/bin/classroom-demo" ]; then
+    echo "Building the demo and the roster plug-in in $root/build;" \
+        "the first build takes a minute or two, later runs rebuild only what changed." >&2
+else
+    echo "Bringing the demo and the roster plug-in up to date ..." >&2
+fi
+"$root/tools/build.sh" --target classroom-demo >&2
 
 demo=$root/build/bin/classroom-demo
 plugin=$root/build/plugins/RosterPlugin.so

@@ -20,12 +20,12 @@
         <translation>All Off Stage</translation>
     </message>
     <message id="ID_All_People2">
-        <source>All</source>
-        <translation>All</translation>
+        <source>all</source>
+        <translation>all</translation>
     </message>
     <message id="ID_Available_NonDisabled">
-        <source>Cam on</source>
-        <translation>Cam on</translation>
+        <source>cams</source>
+        <translation>cams</translation>
     </message>
     <message id="ID_Camera">
         <source>Camera</source>
@@ -246,6 +246,10 @@
         <source>Deauthorize All on Stage</source>
         <translation>Deauthorize All on Stage</translation>
     </message>
+    <message id="ID_rosterteacher_IntervalTip">
+        <source>How many seconds each turn on stage lasts</source>
+        <translation>How many seconds each turn on stage lasts</translation>
+    </message>
     <message id="ID_rosterteacher_MoveAllStudentCamerasToBlackboard">
         <source>Move All Cameras to Board</source>
         <translation>Move All Cameras to Board</translation>
@@ -255,16 +259,24 @@
         <translation>Mute All</translation>
     </message>
     <message id="ID_rosterteacher_OrderEvery">
-        <source>·</source>
-        <translation>·</translation>
+        <source>every</source>
+        <translation>every</translation>
+    </message>
+    <message id="ID_rosterteacher_OrderTip">
+        <source>The order students come on stage in</source>
+        <translation>The order students come on stage in</translation>
     </message>
     <message id="ID_rosterteacher_PermissionSetting">
         <source>Permissions</source>
         <translation>Permissions</translation>
     </message>
     <message id="ID_rosterteacher_random">
-        <source>random</source>
-        <translation>random</translation>
+        <source>randomly</source>
+        <translation>randomly</translation>
+    </message>
+    <message id="ID_rosterteacher_RangeTip">
+        <source>Who takes part: all students, or only those with their camera on</source>
+        <translation>Who takes part: all students, or only those with their camera on</translation>
     </message>
     <message id="ID_rosterteacher_ReplaceOnStage">
         <source>Replace Students on Stage</source>
@@ -286,9 +298,13 @@
         <source>Rotate</source>
         <translation>Rotate</translation>
     </message>
+    <message id="ID_rosterteacher_ShiftTip">
+        <source>Rotate students through the stage, a few at a time</source>
+        <translation>Rotate students through the stage, a few at a time</translation>
+    </message>
     <message id="ID_rosterteacher_StudentsIn">
-        <source>·</source>
-        <translation>·</translation>
+        <source> </source>
+        <translation> </translation>
     </message>
     <message id="ID_rosterteacher_UnmuteAll">
         <source>Unmute All</source>

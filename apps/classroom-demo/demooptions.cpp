@@ -79,7 +79,10 @@ DemoOptions::Outcome DemoOptions::parse(const QStringList& arguments, DemoOption
         {QStringLiteral("local"), QStringLiteral("Who sits at this client: %1.").arg(roles),
          QStringLiteral("role"), QStringLiteral("teacher")},
         {QStringLiteral("locale"),
-         QStringLiteral("Interface locale of the client, such as en_US or zh_CN."),
+         QStringLiteral("Interface locale the client reports, such as en_US or zh_CN "
+                        "(default en_US). The texts stay English, the only translation "
+                        "there is: the locale decides whether the controller roster shows "
+                        "its letter index (only for en_US and zh_CN)."),
          QStringLiteral("name"), QStringLiteral("en_US")},
         {QStringLiteral("latency"),
          QStringLiteral("Simulated server round trip in milliseconds (default 60)."),

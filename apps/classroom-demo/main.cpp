@@ -1,5 +1,6 @@
 #include "demohost.h"
 #include "demooptions.h"
+#include "repeatedmessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,9 @@ int main(int argc, char* argv[])
     const bool forcedOffscreen = !platformChosen && (offscreenWanted || !hasDisplay());
     if (forcedOffscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // Before the application and gone after it: its teardown may warn too.
+    const RepeatedMessages repeated;
 
     // Qt would take options such as --plugin as its own: it sees none.
     int qtArgc = 1;

@@ -49,6 +49,7 @@ private slots:
     void writesAScreenshot();
     void refusesBadInput_data();
     void refusesBadInput();
+    void helpSaysWhatTheLocaleChanges();
 };
 
 void tst_ClassroomDemo::initTestCase()
@@ -59,20 +60,26 @@ void tst_ClassroomDemo::initTestCase()
 void tst_ClassroomDemo::writesAScreenshot_data()
 {
     QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("repeats"); // some message is known to come again and again
 
-    QTest::newRow("classic roster") << QStringList();
-    QTest::newRow("controller roster") << QStringList {QStringLiteral("--controller")};
+    QTest::newRow("classic roster") << QStringList() << false;
+    QTest::newRow("controller roster: style-sheet warnings at every polish")
+        << QStringList {QStringLiteral("--controller")} << true;
     QTest::newRow("breakout class, the teacher at the client")
         << QStringList {QStringLiteral("--profile"), QStringLiteral("breakout"),
-                        QStringLiteral("--local"), QStringLiteral("teacher")};
-    QTest::newRow("breakout class, a student at the client, Chinese interface") << QStringList {
-        QStringLiteral("--profile"), QStringLiteral("breakout"), QStringLiteral("--local"),
-        QStringLiteral("student"),   QStringLiteral("--locale"), QStringLiteral("zh_CN")};
+                        QStringLiteral("--local"), QStringLiteral("teacher")}
+        << false;
+    QTest::newRow("breakout class, a student at the client, Chinese interface")
+        << QStringList {QStringLiteral("--profile"), QStringLiteral("breakout"),
+                        QStringLiteral("--local"),   QStringLiteral("student"),
+                        QStringLiteral("--locale"),  QStringLiteral("zh_CN")}
+        << false;
 }
 
 void tst_ClassroomDemo::writesAScreenshot()
 {
     QFETCH(QStringList, options);
+    QFETCH(bool, repeats);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -82,6 +89,26 @@ void tst_ClassroomDemo::writesAScreenshot()
                             + options);
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.out.contains(shot), qPrintable(run.out));
+
+    // Each message shows once; at exit, how often each repeated one came.
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QRegularExpression counted(QStringLiteral("^  (\\d+) times: (.*)$"));
+    QStringList shown;
+    QStringList repeated;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = counted.match(line);
+        if (match.hasMatch()) {
+            QVERIFY2(match.captured(1).toInt() > 1, qPrintable(line));
+            repeated << match.captured(2);
+        } else if (!line.startsWith(QLatin1String("classroom-demo: these messages"))) {
+            QVERIFY2(!shown.contains(line), qPrintable(QStringLiteral("twice: ") + line));
+            shown << line;
+        }
+    }
+    for (const QString& message : qAsConst(repeated))
+        QVERIFY2(shown.contains(message), qPrintable(message));
+    if (repeats)
+        QVERIFY2(!repeated.isEmpty(), qPrintable(run.err));
 
     QImage image;
     QVERIFY2(image.load(shot, "png"), qPrintable(shot));
@@ -132,6 +159,19 @@ void tst_ClassroomDemo::refusesBadInput()
     QVERIFY2(run.exitCode > 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     QVERIFY(!QFileInfo::exists(shot));
+}
+
+// Only English texts exist: a Chinese locale must not look broken.
+void tst_ClassroomDemo::helpSaysWhatTheLocaleChanges()
+{
+    const Run run = runDemo({QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    const QString help = run.out.simplified();
+    const int locale = help.indexOf(QLatin1String("--locale"));
+    QVERIFY2(locale >= 0, qPrintable(run.out));
+    const QString said = help.mid(locale, help.indexOf(QLatin1String("--latency")) - locale);
+    QVERIFY2(said.contains(QLatin1String("texts stay English")), qPrintable(said));
+    QVERIFY2(said.contains(QLatin1String("letter index")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(tst_ClassroomDemo)

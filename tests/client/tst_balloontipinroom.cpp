@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QtTest>
 
 class tst_BalloonTipInRoom : public QObject
@@ -18,6 +19,8 @@ private slots:
     void staysWithAutoHideOff();
     void showAgainRestartsShowTime();
     void placesItselfBeforeShowing();
+    void staysOnTheScreen_data();
+    void staysOnTheScreen();
     void recordsEveryShow();
 };
 
@@ -97,6 +100,58 @@ void tst_BalloonTipInRoom::placesItselfBeforeShowing()
     QCOMPARE(tip->pos(), centre - QPoint(tip->width() / 2, tip->height() / 2));
     QVERIFY(tip->windowFlags().testFlag(Qt::Tool));
     QVERIFY(tip->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void tst_BalloonTipInRoom::staysOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("ownerAt"); // the owner is 300 x 200
+    QTest::addColumn<QPoint>("placedAt"); // by a position function; (-1, -1): none
+    QTest::addColumn<bool>("moved");
+
+    QTest::newRow("owner in the middle: just above it, as placed")
+        << QPoint(250, 200) << QPoint(-1, -1) << false;
+    QTest::newRow("owner at the top edge: pushed down onto the screen")
+        << QPoint(250, 0) << QPoint(-1, -1) << true;
+    QTest::newRow("owner past the left edge") << QPoint(-280, 300) << QPoint(-1, -1) << true;
+    QTest::newRow("owner past the right edge") << QPoint(700, 300) << QPoint(-1, -1) << true;
+    QTest::newRow("placed above the top") << QPoint(250, 200) << QPoint(100, -30) << true;
+    QTest::newRow("placed below the bottom") << QPoint(250, 200) << QPoint(100, 10000) << true;
+    QTest::newRow("placed on the screen: left there")
+        << QPoint(250, 200) << QPoint(100, 100) << false;
+}
+
+// The classic window's disabled-chat tip comes above the window, which may
+// sit at the top of the screen: a tip never shows cut by the screen's edge.
+void tst_BalloonTipInRoom::staysOnTheScreen()
+{
+    QFETCH(QPoint, ownerAt);
+    QFETCH(QPoint, placedAt);
+    QFETCH(bool, moved);
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(QRect(ownerAt, QSize(300, 200)));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto* tip = new BalloonTipInRoom(&owner);
+    tip->disableAutoHide();
+    tip->setText(QStringLiteral("Private chat is not available now"), Qt::PlainText, false);
+    const bool placed = placedAt != QPoint(-1, -1);
+    if (placed)
+        tip->setPositionFunction([tip, placedAt] { tip->move(placedAt); });
+
+    tip->show();
+    // Else the tip goes above the middle of its owner.
+    const QPoint wanted = placed ? placedAt
+                                 : owner.mapToGlobal(QPoint(owner.width() / 2, 0))
+            - QPoint(tip->width() / 2, tip->height() + 4);
+    QVERIFY2(screen.contains(tip->geometry()),
+             qPrintable(QStringLiteral("tip at %1,%2 %3x%4")
+                            .arg(tip->x())
+                            .arg(tip->y())
+                            .arg(tip->width())
+                            .arg(tip->height())));
+    QCOMPARE(tip->pos() != wanted, moved);
 }
 
 void tst_BalloonTipInRoom::recordsEveryShow()

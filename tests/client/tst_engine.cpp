@@ -394,12 +394,20 @@ void tst_Engine::latencyAndFlush()
     QCOMPARE(ClientSim::pendingAnswers(), 3);
     QCOMPARE(spy.count(), 0);
 
+    // One answer at a time, oldest first, though none is due yet.
+    QVERIFY(ClientSim::deliverNext());
+    QCOMPARE(ClientSim::pendingAnswers(), 2);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(settings()->isMuted(10));
+    QVERIFY(!settings()->isMuted(11));
+
     ClientSim::flush();
     QCOMPARE(ClientSim::pendingAnswers(), 0);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).value<quint64>(), quint64(10));
     QCOMPARE(spy.at(1).at(0).value<quint64>(), quint64(11));
     QVERIFY(!Model::getInstance()->isOnline(12));
+    QVERIFY(!ClientSim::deliverNext());
 
     ClientSim::setLatency(30);
     settings()->unmute(10);

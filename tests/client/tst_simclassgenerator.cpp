@@ -113,6 +113,8 @@ private slots:
     void sameSeedSameClass();
     void coversEveryKind_data();
     void coversEveryKind();
+    void namelessMembersAreRare_data();
+    void namelessMembersAreRare();
     void followsTheProfile_data();
     void followsTheProfile();
     void refusesImpossibleOptions_data();
@@ -182,6 +184,35 @@ void tst_SimClassGenerator::coversEveryKind()
     QVERIFY(online);
     QVERIFY(offline);
     QVERIFY(overNinetyNine);
+}
+
+void tst_SimClassGenerator::namelessMembersAreRare_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<Generator::Profile>("profile");
+
+    QTest::newRow("seed 1, normal") << 1u << Generator::Profile::Normal;
+    QTest::newRow("seed 7, breakout") << 7u << Generator::Profile::Breakout;
+    QTest::newRow("seed 42, tablet") << 42u << Generator::Profile::Tablet;
+}
+
+// A large class sorted by name would begin with a screen of blank rows: the
+// nameless member stays the one edge case of the class.
+void tst_SimClassGenerator::namelessMembersAreRare()
+{
+    QFETCH(quint32, seed);
+    QFETCH(Generator::Profile, profile);
+
+    const Generator::Classroom c = Generator::generate(options(seed, 2000, profile));
+    int nameless = 0;
+    for (const MemberSpec& m : c.members)
+        nameless += m.name.isEmpty() ? 1 : 0;
+    QCOMPARE(nameless, 1);
+
+    // Nor do newcomers come without a name.
+    Generator generator(seed);
+    for (quint64 uid = 1; uid <= 500; ++uid)
+        QVERIFY(!generator.student(uid).name.isEmpty());
 }
 
 void tst_SimClassGenerator::followsTheProfile_data()

@@ -18,12 +18,15 @@
 #include "studentselectwidget.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QString>
 #include <QTest>
+#include <QtMath>
 
 #include <memory>
 #include <vector>
@@ -62,6 +65,17 @@ public:
         p.identity = identity;
         p.manageState = 0;
         return p;
+    }
+
+    // The list's height besides its two tables: spacing, the teacher label
+    // (one line of its font, kept while hidden), divider, spacing, student
+    // filter, spacing.
+    static int listExtra(double s)
+    {
+        QFont font = QApplication::font();
+        font.setPixelSize(qFloor(14 * s));
+        return int(14 * s) + int(QFontMetricsF(font).height()) + 1 + int(14 * s) + int(34 * s)
+            + int(8 * s);
     }
 
     // The classroom window the roster opens in; made on first use.

@@ -3,10 +3,14 @@
 #include "rostercolumns.h"
 #include "rostermodel.h"
 #include "rostermodel_asstea.h"
+#include "rostermodelnew.h"
+#include "rosterpersonfields.h"
 #include "rostersortfilterproxymodel.h"
 #include "rostersortfilterproxymodel_asstea.h"
+#include "rostersortfilterproxymodelnew.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <random>
@@ -63,7 +67,55 @@ Uids joinedOneByOne(const QVector<Person>& members, int column, Qt::SortOrder or
     return rowUids(proxy);
 }
 
+// What views read of a table: every record, the cells' answers and the
+// header counter.
+QStringList everything(const QAbstractItemModel& model)
+{
+    QStringList all;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        all << describePerson(recordAt(model, row));
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole),
+                             int(Qt::DecorationRole), int(EnabledRole), int(OnlineRole)})
+                all << index.data(role).toString();
+        }
+    }
+    all << model.headerData(0, Qt::Horizontal, HeaderCounterRole).toString();
+    return all;
+}
+
+enum class Change { Leave, Join, Update };
+
+// The same change made in one batch and member by member, each table under
+// its proxy.
+template<class Model, class Proxy>
+class TwinTables
+{
+public:
+    TwinTables(const QVector<Person>& members, int column, Qt::SortOrder order)
+    {
+        for (Model* model : {&batch, &single})
+            model->init(members);
+        batchProxy.setSourceModel(&batch);
+        singleProxy.setSourceModel(&single);
+        batchProxy.sort(column, order);
+        singleProxy.sort(column, order);
+    }
+
+    Model batch;
+    Model single;
+    Proxy batchProxy;
+    Proxy singleProxy;
+
+private:
+    QAbstractItemModelTester m_testers[4] {{&batch, kFatal}, {&single, kFatal},
+                                           {&batchProxy, kFatal}, {&singleProxy, kFatal}};
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 // The shared proxy base ranks all rows when a whole sort needs it; the ranks
 // must give the order that comparing the records gives, and must go when the
@@ -77,9 +129,19 @@ private slots:
     void rankedOrderIsTheRecordsOrder_data();
     void rankedOrderIsTheRecordsOrder();
 
+    // Many members joining, leaving or changing at once give the rows, the
+    // data and the order that the same members one by one give, in both
+    // fronts' tables; spread over a table they reach the proxy as one layout
+    // change.
+    void batchIsOneByOne_data();
+    void batchIsOneByOne();
+
 private:
     template<class Model, class Proxy>
     void check(int column, Qt::SortOrder order);
+    template<class Model, class Proxy>
+    void checkBatch(Change change, int step, int column, Qt::SortOrder order,
+                    bool oneLayoutChange);
 };
 
 void tst_RosterSortFilterProxyBase::init()
@@ -120,6 +182,117 @@ void tst_RosterSortFilterProxyBase::rankedOrderIsTheRecordsOrder()
         check<RosterModel, RosterSortFilterProxyModel>(column, order);
     else
         check<RosterModel_AssTea, RosterSortFilterProxyModel_AssTea>(column, order);
+}
+
+void tst_RosterSortFilterProxyBase::batchIsOneByOne_data()
+{
+    QTest::addColumn<bool>("controller");
+    QTest::addColumn<Change>("change");
+    // Every step-th member of the class changes: 1 a run of neighbours.
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<bool>("oneLayoutChange");
+
+    const struct
+    {
+        const char* what;
+        Change change;
+        int step;
+        bool oneLayoutChange;
+    } changes[] = {
+        {"leavers spread over the table", Change::Leave, 3, true},
+        {"leavers side by side", Change::Leave, 1, false},
+        {"joiners spread over the table", Change::Join, 3, true},
+        {"joiners side by side", Change::Join, 1, false},
+        {"an award for every third member", Change::Update, 3, false},
+    };
+    for (const bool controller : {false, true}) {
+        for (const auto& change : changes) {
+            // By name, and by awards, whose order reads the direction.
+            for (const int column : {0, controller ? 1 : int(StudentColumn::Award)}) {
+                for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                    QTest::addRow("%s: %s, column %d, %s", controller ? "controller" : "classic",
+                                  change.what, column,
+                                  order == Qt::AscendingOrder ? "ascending" : "descending")
+                        << controller << change.change << change.step << column << order
+                        << change.oneLayoutChange;
+                }
+            }
+        }
+    }
+}
+
+void tst_RosterSortFilterProxyBase::batchIsOneByOne()
+{
+    QFETCH(bool, controller);
+    QFETCH(Change, change);
+    QFETCH(int, step);
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(bool, oneLayoutChange);
+    if (controller)
+        checkBatch<RosterModelNew, RosterSortFilterProxyModelNew>(change, step, column, order,
+                                                                  oneLayoutChange);
+    else
+        checkBatch<RosterModel, RosterSortFilterProxyModel>(change, step, column, order,
+                                                            oneLayoutChange);
+}
+
+template<class Model, class Proxy>
+void tst_RosterSortFilterProxyBase::checkBatch(Change change, int step, int column,
+                                               Qt::SortOrder order, bool oneLayoutChange)
+{
+    QVector<Person> members = classOf(kMembers);
+    for (Person& p : members)
+        p.latinName = p.name;
+    // Twenty members of sixty, in uid order as the client lists them.
+    QVector<Person> changing;
+    QVector<Person> staying;
+    for (int i = 0; i < members.size(); ++i) {
+        const bool changes = step == 1 ? i >= 20 && i < 40 : i % step == 1;
+        (changes ? changing : staying) << members.at(i);
+    }
+    TwinTables<Model, Proxy> tables(change == Change::Join ? staying : members, column, order);
+    QSignalSpy relaidOut(&tables.batchProxy, &QAbstractItemModel::layoutChanged);
+    QSignalSpy removed(&tables.batchProxy, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&tables.batchProxy, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&tables.batch, &QAbstractItemModel::dataChanged);
+
+    std::vector<quint64> uids;
+    for (Person& p : changing) {
+        uids.push_back(p.uid);
+        p.awardCount += 5;
+    }
+    switch (change) {
+    case Change::Leave:
+        tables.batch.removePersons(uids);
+        for (const quint64 uid : uids)
+            tables.single.removePerson(uid);
+        break;
+    case Change::Join:
+        tables.batch.addPersons(changing);
+        for (const Person& p : changing)
+            tables.single.addPerson(p);
+        break;
+    case Change::Update:
+        tables.batch.updatePersons(changing, PersonAwardCount);
+        for (const Person& p : changing)
+            tables.single.updatePerson(p, PersonAwardCount);
+        // One change for the award cells of all rows between.
+        QCOMPARE(changed.count(), 1);
+        break;
+    }
+    QCOMPARE(everything(tables.batch), everything(tables.single));
+    QCOMPARE(rowUids(tables.batchProxy), rowUids(tables.singleProxy));
+    QCOMPARE(everything(tables.batchProxy), everything(tables.singleProxy));
+    if (change != Change::Update) {
+        QCOMPARE(relaidOut.count(), oneLayoutChange ? 1 : 0);
+        if (oneLayoutChange)
+            QCOMPARE(removed.count() + inserted.count(), 0);
+        else
+            QVERIFY(removed.count() + inserted.count() > 0);
+    }
 }
 
 template<class Model, class Proxy>

@@ -45,6 +45,8 @@ Person member(quint64 uid, const char* name, const std::function<void(Person&)>&
 }
 
 // Six students whose states differ in every sortable column. Online: 1, 2, 4, 5.
+// Among the four with five awards the offline one (3) has neither the lowest
+// nor the highest id: online-first cannot pass for id order.
 QVector<Person> sixStudents()
 {
     return {
@@ -74,7 +76,7 @@ QVector<Person> sixStudents()
                    p.canChat = true;
                    p.microphone = Roster::MicrophoneOff;
                    p.camera = Roster::CameraOn;
-                   p.awardCount = 7;
+                   p.awardCount = 5;
                    p.handsUp = true;
                    p.device = Roster::DeviceAndroid;
                }),
@@ -96,7 +98,7 @@ QVector<Person> sixStudents()
         member(6, "arne",
                [](Person& p) {
                    p.online = false;
-                   p.awardCount = 5;
+                   p.awardCount = 7;
                    p.device = Roster::DeviceIphone;
                }),
     };
@@ -184,6 +186,8 @@ private slots:
     void namesInLocaleOrderThenUid();
     void sortCoTeachers_data();
     void sortCoTeachers();
+    void reloadAsksGroupsAgain_data();
+    void reloadAsksGroupsAgain();
     void sortingAsksTheClientOncePerSort();
     void coTeachersAskNothingWhenBuilt();
     void changedMemberMovesToItsPlace();
@@ -229,9 +233,9 @@ void tst_RosterSortFilterProxyModel::sortStudents_data()
         << 5 << up << Uids {2, 5, 4, 1, 6, 3};
     QTest::newRow("camera descending") << 5 << down << Uids {1, 4, 5, 2, 3, 6};
     QTest::newRow("award: by count whatever the state, online first among equals")
-        << 6 << up << Uids {4, 1, 2, 5, 6, 3};
+        << 6 << up << Uids {4, 1, 2, 5, 3, 6};
     QTest::newRow("award descending: online first among equals too")
-        << 6 << down << Uids {3, 5, 2, 1, 6, 4};
+        << 6 << down << Uids {6, 5, 2, 1, 3, 4};
     QTest::newRow("hand: down first") << 7 << up << Uids {2, 4, 1, 5, 6, 3};
     QTest::newRow("hand descending") << 7 << down << Uids {5, 1, 4, 2, 3, 6};
     QTest::newRow("device: by value") << 10 << up << Uids {2, 5, 1, 4, 6, 3};
@@ -355,6 +359,38 @@ void tst_RosterSortFilterProxyModel::sortCoTeachers()
     auto& [model, proxy, modelTester, tester] = shown;
     proxy.sort(column, order);
     QCOMPARE(rowUids(proxy), uids);
+}
+
+void tst_RosterSortFilterProxyModel::reloadAsksGroupsAgain_data()
+{
+    QTest::addColumn<bool>("masterBefore");
+    QTest::addColumn<Uids>("before");
+    QTest::addColumn<Uids>("after");
+    QTest::newRow("leaving the master classroom: the local group first again")
+        << true << Uids {12, 15, 14, 11, 13} << Uids {15, 11, 12, 14, 13};
+    QTest::newRow("entering the master classroom: the groups mix")
+        << false << Uids {15, 11, 12, 14, 13} << Uids {12, 15, 14, 11, 13};
+}
+
+// The class moves in or out of the master classroom only with a reload of the
+// roster, which resets the table: the reset is when the proxy learns it, as no
+// sort follows it.
+void tst_RosterSortFilterProxyModel::reloadAsksGroupsAgain()
+{
+    QFETCH(bool, masterBefore);
+    QFETCH(Uids, before);
+    QFETCH(Uids, after);
+
+    ClientSim::setInMasterClassroom(masterBefore);
+    CoTeachers shown(fiveCoTeachers());
+    auto& [model, proxy, modelTester, tester] = shown;
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(rowUids(proxy), before);
+
+    ClientSim::setInMasterClassroom(!masterBefore);
+    model.clear();
+    model.init(fiveCoTeachers());
+    QCOMPARE(rowUids(proxy), after);
 }
 
 void tst_RosterSortFilterProxyModel::sortingAsksTheClientOncePerSort()
@@ -556,11 +592,11 @@ void tst_RosterSortFilterProxyModel::reSortPublishesVisibleRowsInOrder()
     model.init(sixStudents());
     proxy.sort(6, Qt::DescendingOrder);
     proxy.reSort();
-    QCOMPARE(published(), (Uids {3, 5, 2, 1, 6, 4}));
+    QCOMPARE(published(), (Uids {6, 5, 2, 1, 3, 4}));
 
     proxy.setSearchText(QStringLiteral("RNE"));
     proxy.reSort();
-    QCOMPARE(published(), (Uids {2, 6, 4}));
+    QCOMPARE(published(), (Uids {6, 2, 4}));
     QCOMPARE(ClientSim::count(QStringLiteral("Model::setSortedStudents")), 3);
 }
 

@@ -1,12 +1,15 @@
 #include "awardguardtimer.h"
 #include "clientsim.h"
+#include "modelreading.h"
 #include "paintedregion.h"
 #include "rosterheaderview.h"
 #include "rostermodel.h"
 #include "rostermodel_asstea.h"
+#include "rostersortfilterproxymodel.h"
 #include "rostertableview.h"
 
 #include <QAbstractItemModelTester>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -139,6 +142,8 @@ private slots:
     void columnWidths();
     void columnWidthsIgnoreSectionsTheModelLacks();
     void setModelSortsByName();
+    void topMemberStaysAcrossManyLeaving_data();
+    void topMemberStaysAcrossManyLeaving();
 };
 
 void tst_RosterTableView::init()
@@ -546,6 +551,58 @@ void tst_RosterTableView::setModelSortsByName()
     QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("Abe"));
     QCOMPARE(proxy.index(2, 0).data().toString(), QStringLiteral("Cleo"));
     QVERIFY(qobject_cast<RosterHeaderView*>(view.horizontalHeader()));
+}
+
+void tst_RosterTableView::topMemberStaysAcrossManyLeaving_data()
+{
+    // Of 300 students in name order, every third leaves at once (one layout
+    // change); the screen starts part way into row 100.
+    QTest::addColumn<int>("leaving"); // the remainder of the rows that leave
+    QTest::addColumn<int>("staying"); // the row that must stay in place
+
+    QTest::newRow("the top member stays") << 2 << 100;
+    QTest::newRow("the top member leaves: the next on screen stays") << 1 << 101;
+}
+
+void tst_RosterTableView::topMemberStaysAcrossManyLeaving()
+{
+    QFETCH(int, leaving);
+    QFETCH(int, staying);
+    RosterModel model;
+    RosterSortFilterProxyModel proxy;
+    QAbstractItemModelTester modelTester(&model, kFatal);
+    QAbstractItemModelTester proxyTester(&proxy, kFatal);
+    QVector<Person> all;
+    for (int row = 0; row < 300; ++row) {
+        all << student(quint64(100 + row), [row](Person& p) {
+            p.name = QStringLiteral("s%1").arg(row, 3, 10, QLatin1Char('0'));
+        });
+    }
+    model.init(all);
+    proxy.setSourceModel(&model);
+    RosterTableView view;
+    view.setModel(&proxy);
+    view.setColumnWidths(QVector<int>(11, 60));
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.resize(view.width(), 300);
+    view.show();
+    QCoreApplication::processEvents();
+    view.verticalScrollBar()->setValue(view.rowViewportPosition(100) + 10);
+    QCOMPARE(view.rowAt(0), 100);
+    const quint64 stays = all.at(staying).uid;
+    const int where = view.rowViewportPosition(staying);
+
+    std::vector<quint64> uids;
+    for (int row = 0; row < all.size(); ++row) {
+        if (row % 3 == leaving)
+            uids.push_back(all.at(row).uid);
+    }
+    model.removePersons(uids);
+    QCoreApplication::processEvents();
+    const int row = view.rowAt(where);
+    QVERIFY(row >= 0);
+    QCOMPARE(recordAt(proxy, row).uid, stays);
+    QCOMPARE(view.rowViewportPosition(row), where);
 }
 
 QTEST_MAIN(tst_RosterTableView)

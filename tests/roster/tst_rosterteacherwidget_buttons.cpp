@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using SetUp = std::function<void()>;
@@ -55,6 +56,27 @@ struct Seat
 };
 using Seats = QVector<Seat>;
 
+// The button as it paints itself, under the pointer or not.
+QImage pictureOf(QToolButton* button, bool hovered)
+{
+    button->setAttribute(Qt::WA_UnderMouse, hovered);
+    return button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The brightest channel of the strokes, where they cover most of a pixel.
+int brightestStroke(const QImage& image)
+{
+    int brightest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 150)
+                brightest = std::max({brightest, qRed(p), qGreen(p), qBlue(p)});
+        }
+    }
+    return brightest;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Seats)
@@ -77,6 +99,8 @@ private slots:
     void clickFlipsAtOnceTipFollowsEngine();
     void replaceOnStage_data();
     void replaceOnStage();
+    void disabledLooksDisabled_data();
+    void disabledLooksDisabled();
 
 private:
     // The whole-class buttons for which the widget test holds, in the bar's order.
@@ -361,6 +385,10 @@ void tst_RosterTeacherWidgetButtons::replaceOnStage_data()
     QTest::newRow("no more come up than the limit")
         << 2 << Seats {{10, true, 100}, {11, true, 200}, {12, false}, {13, false}, {14, false}}
         << QStringList {"10-", "12+", "11-", "13+"};
+    QTest::newRow("a stage above its limit still takes no more than the limit")
+        << 2 << Seats {{10, true, 100}, {11, true, 200}, {12, true, 300},
+                       {13, false},     {14, false},     {15, false}}
+        << QStringList {"10-", "13+", "11-", "14+"};
     QTest::newRow("a limit of 0 brings nobody up")
         << 0 << Seats {{12, false}, {13, false}} << QStringList {};
     QTest::newRow("a limit of 0 swaps nobody either")
@@ -398,6 +426,9 @@ void tst_RosterTeacherWidgetButtons::replaceOnStage()
     }
     m_fixture.build();
     ClientSim::clearCommands();
+    int onStageBefore = 0;
+    for (const Seat& seat : seats)
+        onStageBefore += seat.onStage ? 1 : 0;
 
     m_fixture.button(QStringLiteral("btnReplaceAll"))->click();
     QStringList sent;
@@ -411,12 +442,45 @@ void tst_RosterTeacherWidgetButtons::replaceOnStage()
     }
     QCOMPARE(sent, moves);
 
-    // The engine takes every move: the stage never holds more than the limit.
+    // The engine takes every move: the stage never holds more than the limit,
+    // or than it held before where it held more already.
     ClientSim::flush();
     int onStage = 0;
     for (const Seat& seat : seats)
         onStage += ClientSim::member(seat.uid).onStage ? 1 : 0;
-    QVERIFY(onStage <= qMax(limit, 0) || moves.isEmpty());
+    QVERIFY(onStage <= qMax(qMax(limit, 0), onStageBefore) || moves.isEmpty());
+}
+
+void tst_RosterTeacherWidgetButtons::disabledLooksDisabled_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checked");
+
+    for (const QString& name : wholeClassButtons())
+        QTest::newRow(qPrintable(name)) << name << false;
+    for (const char* name : {"btnMuteAll", "btnAuthorityAll", "btnAuthorizeByUpStage"})
+        QTest::addRow("%s, checked", name) << QString::fromLatin1(name) << true;
+}
+
+// Greyed and dark under the pointer when it cannot act; lit under the
+// pointer when it can.
+void tst_RosterTeacherWidgetButtons::disabledLooksDisabled()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, checked);
+    m_fixture.build(true);
+    QToolButton* button = m_fixture.button(name);
+    button->setChecked(checked);
+    button->setEnabled(true);
+    const QImage enabled = pictureOf(button, false);
+    QVERIFY(brightestStroke(enabled) > 0x90);
+    QVERIFY(pictureOf(button, true) != enabled);
+
+    button->setEnabled(false);
+    const QImage disabled = pictureOf(button, false);
+    QVERIFY(brightestStroke(disabled) > 0);
+    QVERIFY(brightestStroke(disabled) <= 0x70);
+    QCOMPARE(pictureOf(button, true), disabled);
 }
 
 QTEST_MAIN(tst_RosterTeacherWidgetButtons)

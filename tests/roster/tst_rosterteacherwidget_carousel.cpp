@@ -13,6 +13,7 @@ using SetUp = std::function<void()>;
 using Action = std::function<void(const TeacherBarFixture&)>;
 Q_DECLARE_METATYPE(SetUp)
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(QVector<Action>)
 
 namespace {
 
@@ -113,6 +114,8 @@ private slots:
     void unavailableCarouselSwitchesOff_data();
     void unavailableCarouselSwitchesOff();
     void regionAShowsAgainWhilePlaying();
+    void quickChangesStand_data();
+    void quickChangesStand();
     void logLinesNameTheirPlace_data();
     void logLinesNameTheirPlace();
 
@@ -400,6 +403,80 @@ void tst_RosterTeacherWidgetCarousel::regionAShowsAgainWhilePlaying()
         m_fixture.child<QWidget>(QStringLiteral("turnPlayWidget"))->isVisibleTo(m_fixture.bar()));
     QCOMPARE(syncsSent(), QStringList());
     QVERIFY(trackedEvents(QStringLiteral("CarouselToUse")).isEmpty());
+}
+
+void tst_RosterTeacherWidgetCarousel::quickChangesStand_data()
+{
+    QTest::addColumn<SetUp>("engine");
+    QTest::addColumn<QVector<Action>>("changes");
+    QTest::addColumn<QStringList>("syncs");
+    QTest::addColumn<QString>("shown"); // the user's last choice, until the engine has it
+
+    const Action on = [](auto& f) { turnCheckBox(f)->setChecked(true); };
+    const Action off = [](auto& f) { turnCheckBox(f)->setChecked(false); };
+    const Action cameraOnly = [](auto& f) { filterCombo(f)->setCurrentIndex(1); };
+    const Action inTurn = [](auto& f) { methodCombo(f)->setCurrentIndex(0); };
+    const auto interval = [](int seconds) {
+        return Action([seconds](auto& f) { intervalSpin(f)->setValue(seconds); });
+    };
+    const QString sync = QStringLiteral("TurnPlayInfo::syncTurnPlayState(%1)");
+    QTest::newRow("on, then participants: the carousel stays on")
+        << engineHolds({}) << QVector<Action> {on, cameraOnly}
+        << QStringList {sync.arg("true,false,false,30"), sync.arg("true,true,false,30")}
+        << "true,true,false,30";
+    QTest::newRow("interval, then order: the user's interval stays")
+        << engineHolds({true}) << QVector<Action> {interval(50), inTurn}
+        << QStringList {sync.arg("true,false,false,50"), sync.arg("true,false,true,50")}
+        << "true,false,true,50";
+    QTest::newRow("three quick changes build on each other")
+        << engineHolds({}) << QVector<Action> {on, inTurn, interval(45)}
+        << QStringList {sync.arg("true,false,false,30"), sync.arg("true,false,true,30"),
+                        sync.arg("true,false,true,45")}
+        << "true,false,true,45";
+    QTest::newRow("on and off again before the engine answers: off is sent")
+        << engineHolds({}) << QVector<Action> {on, off}
+        << QStringList {sync.arg("true,false,false,30"), sync.arg("false,false,false,30")}
+        << "false,false,false,30";
+    QTest::newRow("a bounded interval stays the engine's under quick changes")
+        << engineHolds({true, false, false, 5}) << QVector<Action> {cameraOnly, inTurn}
+        << QStringList {sync.arg("true,true,false,5"), sync.arg("true,true,true,5")}
+        << "true,true,true,10";
+}
+
+// The engine answers each change some time later; a change made meanwhile
+// builds on the user's earlier ones, and the answers to the earlier ones do
+// not undo it on screen.
+void tst_RosterTeacherWidgetCarousel::quickChangesStand()
+{
+    QFETCH(SetUp, engine);
+    QFETCH(QVector<Action>, changes);
+    QFETCH(QStringList, syncs);
+    QFETCH(QString, shown);
+    engine();
+    ClientSim::setLatency(60);
+    m_fixture.build();
+    ClientSim::flush();
+    ClientSim::clearCommands();
+
+    for (const Action& change : changes)
+        change(m_fixture);
+    QCOMPARE(syncsSent(), syncs);
+    QCOMPARE(ClientSim::pendingAnswers(), syncs.size());
+    QCOMPARE(controls(m_fixture), shown);
+
+    // Answer by answer, the controls keep the user's last choice, which the
+    // engine holds in the end.
+    while (ClientSim::deliverNext())
+        QCOMPARE(controls(m_fixture), shown);
+    QCOMPARE(syncsSent(), syncs);
+    const SimCarousel& held = SimState::get().carousel;
+    QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments,
+             QVariantList({held.playing, held.cameraOnly, held.sequence, held.seconds}));
+
+    // Answered, the controls follow the engine again.
+    changeElsewhere({false, false, false, 60});
+    QCOMPARE(controls(m_fixture), QStringLiteral("false,false,false,60"));
+    QCOMPARE(syncsSent(), syncs);
 }
 
 void tst_RosterTeacherWidgetCarousel::logLinesNameTheirPlace_data()

@@ -4,11 +4,16 @@
 #include "balloontipinroom.h"
 #include "simwidgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -68,8 +73,11 @@ private slots:
     void fitting();
     void exactFit_data();
     void exactFit();
+    void narrowestBarKeepsALetter_data();
+    void narrowestBarKeepsALetter();
     void carouselPanelTakesRoom();
     void captionComesBack();
+    void carouselFitsItsRoom_data();
     void carouselFitsItsRoom();
     void tipOnlyWhenElided();
     void presence_data();
@@ -126,6 +134,7 @@ void tst_RosterTeacherWidgetName::fitting_data()
 {
     QTest::addColumn<Arrange>("panel");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("namedFirst"); // the name is known when the bar first shows
 
     const std::pair<const char*, Arrange> panels[] = {
         {"nine buttons and the carousel",
@@ -159,8 +168,10 @@ void tst_RosterTeacherWidgetName::fitting_data()
         {"mixed", QStringLiteral("王 Wang Xiaoming 小明老师")},
     };
     for (const auto& [panel, setUp] : panels) {
-        for (const auto& [kind, name] : names)
-            QTest::addRow("%s, %s", panel, kind) << setUp << name;
+        for (const auto& [kind, name] : names) {
+            QTest::addRow("%s, %s", panel, kind) << setUp << name << false;
+            QTest::addRow("%s, %s, named first", panel, kind) << setUp << name << true;
+        }
     }
 }
 
@@ -170,7 +181,10 @@ void tst_RosterTeacherWidgetName::fitting()
 {
     QFETCH(Arrange, panel);
     QFETCH(QString, name);
+    QFETCH(bool, namedFirst);
     panel(m_fixture);
+    if (namedFirst)
+        ClientSim::setName(TeacherBarFixture::kTeacher, name);
     m_fixture.build(true);
     ClientSim::changeName(TeacherBarFixture::kTeacher, name);
     ClientSim::flush();
@@ -184,8 +198,10 @@ void tst_RosterTeacherWidgetName::fitting()
     QVERIFY2(bar->minimumSizeHint().width() <= bar->width(),
              qPrintable(
                  QStringLiteral("%1 > %2").arg(bar->minimumSizeHint().width()).arg(bar->width())));
-    if (config->isVisible())
+    if (config->isVisible()) {
         QVERIFY(label->geometry().right() < config->geometry().left());
+        QVERIFY(config->width() >= config->minimumSizeHint().width());
+    }
     if (caption->isVisible()) {
         QVERIFY(caption->geometry().right() < label->geometry().left());
         QVERIFY(caption->width() >= metrics().horizontalAdvance(caption->text()));
@@ -260,6 +276,55 @@ void tst_RosterTeacherWidgetName::exactFit()
              metrics().elidedText(name + QStringLiteral("W"), Qt::ElideRight, room));
 }
 
+void tst_RosterTeacherWidgetName::narrowestBarKeepsALetter_data()
+{
+    QTest::addColumn<bool>("student");
+    QTest::addColumn<QString>("name");
+
+    for (const bool student : {false, true}) {
+        const char* panel = student ? "no panel, a student" : "nine buttons and the carousel";
+        QTest::addRow("%s, long latin", panel)
+            << student << QStringLiteral("Maximiliana Konstantinopoulou");
+        QTest::addRow("%s, long chinese", panel)
+            << student << QStringLiteral("欧阳娜娜欧阳娜娜欧阳娜娜");
+        QTest::addRow("%s, two letters", panel) << student << QStringLiteral("Li");
+    }
+}
+
+// Narrowed to the least its parts need, the bar still shows the name's first
+// letter with the ellipsis, beside a panel that keeps its size.
+void tst_RosterTeacherWidgetName::narrowestBarKeepsALetter()
+{
+    QFETCH(bool, student);
+    QFETCH(QString, name);
+    if (student)
+        ClientSim::setLocalUser(kAnn);
+    m_fixture.build(true);
+    ClientSim::changeName(TeacherBarFixture::kTeacher, name);
+    ClientSim::flush();
+    settleLayouts();
+    RosterTeacherWidget* bar = m_fixture.bar();
+    // The caption gives way on the first narrowing, and the bar needs less.
+    for (int pass = 0; pass < 3; ++pass) {
+        bar->setFixedWidth(bar->minimumSizeHint().width());
+        settleLayouts();
+    }
+    QCOMPARE(bar->width(), bar->minimumSizeHint().width());
+
+    QLabel* label = nameLabel();
+    const QString shown = label->text();
+    QVERIFY2(metrics().horizontalAdvance(shown) <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("'%1' in %2 px")
+                            .arg(shown)
+                            .arg(label->contentsRect().width())));
+    QVERIFY2(shown.size() >= 2 && shown.startsWith(name.left(1)), qPrintable(shown));
+    auto* config = m_fixture.child<QWidget>(QStringLiteral("widgetconfig"));
+    if (config->isVisible()) {
+        QVERIFY(config->width() >= config->minimumSizeHint().width());
+        QVERIFY(label->geometry().right() < config->geometry().left());
+    }
+}
+
 void tst_RosterTeacherWidgetName::carouselPanelTakesRoom()
 {
     TeacherBarFixture::configureNoButtons();
@@ -309,10 +374,25 @@ void tst_RosterTeacherWidgetName::captionComesBack()
     QCOMPARE(nameLabel()->text(), besideCarousel);
 }
 
-// The English carousel sentence keeps to the width the bar plans for it, so
-// that the teacher's name keeps some room beside all nine buttons.
+void tst_RosterTeacherWidgetName::carouselFitsItsRoom_data()
+{
+    QTest::addColumn<bool>("cameraOnly");
+    QTest::addColumn<bool>("sequence");
+    QTest::addColumn<QString>("phrase");
+
+    QTest::newRow("all students in turn") << false << true << "Rotate all in turn every 30 s";
+    QTest::newRow("cameras on, at random") << true << false << "Rotate cams randomly every 30 s";
+}
+
+// The English carousel reads as one phrase, whole, within the width the bar
+// plans for it, so that the teacher's name keeps some room beside all nine
+// buttons; each control tells what it does.
 void tst_RosterTeacherWidgetName::carouselFitsItsRoom()
 {
+    QFETCH(bool, cameraOnly);
+    QFETCH(bool, sequence);
+    QFETCH(QString, phrase);
+    ClientSim::setCarousel(false, cameraOnly, sequence, 30);
     m_fixture.build(true);
     settleLayouts();
     auto* panel = m_fixture.child<QWidget>(QStringLiteral("turnPlayWidget"));
@@ -320,6 +400,53 @@ void tst_RosterTeacherWidgetName::carouselFitsItsRoom()
     QVERIFY2(panel->sizeHint().width() <= 344,
              qPrintable(QString::number(panel->sizeHint().width())));
     QVERIFY2(panel->width() <= 344, qPrintable(QString::number(panel->width())));
+
+    // Left to right, each part shown whole and apart from the next.
+    QList<QWidget*> parts;
+    for (QWidget* part : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (part->isVisible())
+            parts << part;
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    QStringList words;
+    int right = -1;
+    for (QWidget* part : parts) {
+        QVERIFY(part->x() > right);
+        QVERIFY(part->geometry().right() < panel->width());
+        right = part->geometry().right();
+        const QFontMetrics metrics(part->font());
+        if (auto* label = qobject_cast<QLabel*>(part)) {
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            words << label->text();
+        } else if (auto* box = qobject_cast<QCheckBox*>(part)) {
+            QVERIFY(box->width() >= box->sizeHint().width());
+            QCOMPARE(box->toolTip(), qtTrId("ID_rosterteacher_ShiftTip"));
+            words << box->text();
+        } else if (auto* combo = qobject_cast<QComboBox*>(part)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect field = combo->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            for (int item = 0; item < combo->count(); ++item) {
+                QVERIFY2(metrics.horizontalAdvance(combo->itemText(item)) <= field.width(),
+                         qPrintable(combo->itemText(item)));
+            }
+            QCOMPARE(combo->toolTip(),
+                     qtTrId(combo->objectName() == QLatin1String("filterCombo")
+                                ? "ID_rosterteacher_RangeTip"
+                                : "ID_rosterteacher_OrderTip"));
+            words << combo->currentText();
+        } else if (auto* spin = qobject_cast<QSpinBox*>(part)) {
+            QCOMPARE(spin->toolTip(), qtTrId("ID_rosterteacher_IntervalTip"));
+            words << spin->text();
+        }
+    }
+    QCOMPARE(words.join(QLatin1Char(' ')), phrase);
+    for (const char* id : {"ID_rosterteacher_ShiftTip", "ID_rosterteacher_RangeTip",
+                           "ID_rosterteacher_OrderTip", "ID_rosterteacher_IntervalTip"})
+        QVERIFY2(qtTrId(id) != QLatin1String(id), id); // an English text, not the id
 }
 
 void tst_RosterTeacherWidgetName::tipOnlyWhenElided()

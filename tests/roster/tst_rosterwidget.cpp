@@ -69,6 +69,8 @@ private slots:
     void changeSignals_data();
     void changeSignals();
     void onlineChange();
+    void avatarFollowsOnlineChange_data();
+    void avatarFollowsOnlineChange();
     void fullReloads_data();
     void fullReloads();
     void userListByDifference();
@@ -79,6 +81,7 @@ private slots:
     void wholeClassChanges();
     void settledReload();
     void accessDisconnectedEmptiesTables();
+    void accessDisconnectedCancelsPendingUserList();
     void groupMoveAfterAccessDisconnected_data();
     void groupMoveAfterAccessDisconnected();
     void pageToggle_data();
@@ -646,6 +649,54 @@ void tst_RosterWidget::onlineChange()
     QCOMPARE(teacherBar()->teacher().uid, kTeacher);
 }
 
+void tst_RosterWidget::avatarFollowsOnlineChange_data()
+{
+    QTest::addColumn<quint64>("uid");
+    QTest::addColumn<bool>("comesBack");
+
+    QTest::newRow("a student offline and back in one turn") << kAnn << true;
+    QTest::newRow("a student goes offline") << kAnn << false;
+    QTest::newRow("an assistant offline and back in one turn") << kAssistant << true;
+}
+
+// The client's online change brings the member's picture anew, as a fresh
+// window shows it.
+void tst_RosterWidget::avatarFollowsOnlineChange()
+{
+    QFETCH(quint64, uid);
+    QFETCH(bool, comesBack);
+    const auto nameCell = [this, uid] {
+        if (uid == kAssistant)
+            child<QAbstractButton>("tabButton_asstea")->click();
+        RosterTableView* view = uid == kAssistant ? coTeachers() : students();
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(view->model());
+        const QAbstractItemModel& source = *proxy->sourceModel();
+        const int row = int(rowUids(source).indexOf(uid));
+        const QModelIndex index = proxy->mapFromSource(source.index(row, 0));
+        return view->viewport()->grab(view->visualRect(index)).toImage();
+    };
+    const auto picture = [](Qt::GlobalColor colour) {
+        QPixmap avatar(64, 64);
+        avatar.fill(colour);
+        return avatar;
+    };
+    SimWidgets::setAvatar(uid, picture(Qt::red));
+    m_fixture.build(true);
+    const QImage before = nameCell();
+
+    SimWidgets::setAvatar(uid, picture(Qt::blue));
+    ClientSim::changeOnline(uid, false);
+    if (comesBack)
+        ClientSim::changeOnline(uid, true);
+    ClientSim::flush();
+    const QImage after = nameCell();
+    QVERIFY(after != before);
+
+    destroyWindow();
+    m_fixture.build(true);
+    QCOMPARE(after, nameCell());
+}
+
 void tst_RosterWidget::fullReloads_data()
 {
     QTest::addColumn<SetUp>("signal");
@@ -698,10 +749,10 @@ void tst_RosterWidget::userListByDifference()
 
     QCOMPARE(rowUids(*studentModel()), Uids({3, kAnn, kDee, 20}));
     QCOMPARE(rowUids(*coTeacherModel()), Uids({kCyd}));
-    // Built: the three who came, the one who moved and the teacher's row; Ann
-    // is kept as she was.
-    QCOMPARE(ClientSim::queryCount("CommandHandsup::handsIsUp"), quint64(5));
-    QCOMPARE(recordAt(*studentModel(), 1).name, QStringLiteral("Ann"));
+    // Everyone listed is built anew, as a full load builds him: Ann's new
+    // name shows though nothing announced it.
+    QCOMPARE(ClientSim::queryCount("CommandHandsup::handsIsUp"), quint64(6));
+    QCOMPARE(recordAt(*studentModel(), 1).name, QStringLiteral("Ann B"));
     QCOMPARE(describePerson(recordAt(*studentModel(), 2)), describePerson(convertRoleBase(kDee)));
     QCOMPARE(describePerson(recordAt(*coTeacherModel(), 0)), describePerson(convertRoleBase(kCyd)));
     QVERIFY(!studentLog.entries().contains(QStringLiteral("reset")));
@@ -879,6 +930,34 @@ void tst_RosterWidget::accessDisconnectedEmptiesTables()
     ClientSim::flush();
     QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd}));
     QCOMPARE(rowUids(*coTeacherModel()), Uids({kAssistant}));
+}
+
+// A user-list pass still waiting when the connection drops must not refill
+// the tables the drop has just emptied: the reconnection's full load is
+// what brings the class back.
+void tst_RosterWidget::accessDisconnectedCancelsPendingUserList()
+{
+    makeWindow();
+    ClientSim::addMember(MemberSpec::student(20, QStringLiteral("Eve")));
+    // The drop is queued to the GUI thread first; the list change comes in the
+    // same turn, and its pass waits behind it.
+    QEventLoop loop;
+    connect(studentModel(), &QAbstractItemModel::modelReset, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, &loop, [] {
+        ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread);
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCOMPARE(coTeacherModel()->rowCount(), 0);
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(), QStringLiteral("Students (0/0)"));
+
+    ClientSim::reconnect();
+    ClientSim::flush();
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd, 20}));
 }
 
 void tst_RosterWidget::groupMoveAfterAccessDisconnected_data()

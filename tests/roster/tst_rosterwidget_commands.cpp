@@ -1,5 +1,4 @@
 #include "modelreading.h"
-#include "outmessagebox.h"
 #include "rosterdatarole.h"
 #include "rosterperson.h"
 #include "rosterwindowfixture.h"
@@ -7,14 +6,12 @@
 #include "simwidgets.h"
 #include "trackevents.h"
 #include "whenmodal.h"
-#include "zequtils.h"
 
 #include "balloontipinroom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QSlider>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -64,20 +61,11 @@ private slots:
 
     void clickSendsCommand_data();
     void clickSendsCommand();
-    void stageDeferredWhileScreenShared_data();
-    void stageDeferredWhileScreenShared();
-    void deferredStageDroppedWithWindow();
-    void awardGuard_data();
-    void awardGuard();
     void awardGuardForgetsWhoLeft();
     void awardKinds_data();
     void awardKinds();
-    void privateChatAskedOnce_data();
-    void privateChatAskedOnce();
     void privateChatDisabledTip_data();
     void privateChatDisabledTip();
-    void kickout_data();
-    void kickout();
     void modalOutlivedByNothing_data();
     void modalOutlivedByNothing();
     void tracking_data();
@@ -159,70 +147,44 @@ void tst_RosterWidgetCommands::click(RosterTableView* view, quint64 uid, int col
 void tst_RosterWidgetCommands::clickSendsCommand_data()
 {
     QTest::addColumn<SetUp>("setUp");
-    QTest::addColumn<bool>("coTeacherTable");
     QTest::addColumn<quint64>("uid");
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QString>("button");
 
     const QString ann = uidText(kAnn);
-    const auto upStage = [](quint64 uid, bool up) {
-        return cmd("CommandUserSettings::upStage",
-                   {uidText(uid), up ? QStringLiteral("true") : QStringLiteral("false")});
-    };
-    const QString source = cmd("CommandUserSettings::trackUpStage", {s_stageSource});
     const QStringList nothing {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
 
-    QTest::newRow("onto the stage: with its source")
-        << SetUp([] {}) << false << kAnn << kStage << QStringList {upStage(kAnn, true), source}
-        << QStringLiteral("学生上下台");
-    QTest::newRow("off the stage: no source")
-        << SetUp([] { ClientSim::setOnStage(kAnn, true); }) << false << kAnn << kStage
-        << QStringList {upStage(kAnn, false)} << QStringLiteral("学生上下台");
-    QTest::newRow("a co-teacher onto the stage")
-        << SetUp([] {}) << true << kAssistant << 1
-        << QStringList {upStage(kAssistant, true), source} << QStringLiteral("联席教师上下台");
-    QTest::newRow("authorise") << SetUp([] {}) << false << kAnn << kAuth
+    QTest::newRow("authorise") << SetUp([] {}) << kAnn << kAuth
                                << QStringList {cmd("CommandUserSettings::authorize", {ann})}
                                << QStringLiteral("学生授权");
-    QTest::newRow("deauthorise") << SetUp([] { ClientSim::setAuthorized(kAnn, true); }) << false
-                                 << kAnn << kAuth
+    QTest::newRow("deauthorise") << SetUp([] { ClientSim::setAuthorized(kAnn, true); }) << kAnn
+                                 << kAuth
                                  << QStringList {cmd("CommandUserSettings::deauthorize", {ann})}
                                  << QStringLiteral("学生授权");
-    QTest::newRow("ban chat") << SetUp([] {}) << false << kAnn << kChat
+    QTest::newRow("ban chat") << SetUp([] {}) << kAnn << kChat
                               << QStringList {cmd("CommandUserSettings::silence",
                                                   QStringList {ann} + nothing)}
                               << QStringLiteral("学生禁言");
-    QTest::newRow("allow chat") << SetUp([] { ClientSim::setSilent(kAnn, true); }) << false << kAnn
+    QTest::newRow("allow chat") << SetUp([] { ClientSim::setSilent(kAnn, true); }) << kAnn
                                 << kChat
                                 << QStringList {cmd("CommandUserSettings::undoSilence",
                                                     QStringList {ann} + nothing)}
                                 << QStringLiteral("学生禁言");
     QTest::newRow("mute an open microphone")
-        << SetUp([] { ClientSim::setOnStage(kAnn, true); }) << false << kAnn << kMic
+        << SetUp([] { ClientSim::setOnStage(kAnn, true); }) << kAnn << kMic
         << QStringList {cmd("CommandUserSettings::mute", {ann})}
         << QStringLiteral("学生麦克风开关");
     QTest::newRow("unmute a muted one") << SetUp([] {
         ClientSim::setOnStage(kAnn, true);
         ClientSim::setMuted(kAnn, true);
-    }) << false << kAnn << kMic << QStringList {cmd("CommandUserSettings::unmute", {ann})}
+    }) << kAnn << kMic << QStringList {cmd("CommandUserSettings::unmute", {ann})}
                                         << QStringLiteral("学生麦克风开关");
-    QTest::newRow("award an online student")
-        << SetUp([] {}) << false << kAnn << kAward << QStringList {cmd("AwardData::award", {ann})}
-        << QStringLiteral("奖励在线学生");
-    QTest::newRow("award an offline student")
-        << SetUp([] {}) << false << kCyd << kAward
-        << QStringList {cmd("AwardData::award", {uidText(kCyd)})} << QStringLiteral("奖励离线学生");
-    QTest::newRow("private chat, asked before")
-        << SetUp([] { ClientSim::setUserSetting(s_firstTipKey, true); }) << false << kAnn
-        << kPrivateChat << QStringList {cmd("CommandUserSettings::privateChat", {ann})}
-        << QStringLiteral("私聊");
 }
 
 void tst_RosterWidgetCommands::clickSendsCommand()
 {
     QFETCH(SetUp, setUp);
-    QFETCH(bool, coTeacherTable);
     QFETCH(quint64, uid);
     QFETCH(int, column);
     QFETCH(QStringList, commands);
@@ -230,100 +192,9 @@ void tst_RosterWidgetCommands::clickSendsCommand()
 
     setUp();
     makeWindow();
-    click(coTeacherTable ? coTeachers() : students(), uid, column);
+    clickStudent(uid, column);
     QCOMPARE(sentCommands(), commands);
     QCOMPARE(trackedButtons(), QStringList {button});
-}
-
-void tst_RosterWidgetCommands::stageDeferredWhileScreenShared_data()
-{
-    QTest::addColumn<bool>("up");
-    QTest::newRow("onto the stage") << true;
-    QTest::newRow("off the stage") << false;
-}
-
-void tst_RosterWidgetCommands::stageDeferredWhileScreenShared()
-{
-    QFETCH(bool, up);
-    ClientSim::setOnStage(kAnn, !up);
-    ClientSim::setScreenShareFlag(true);
-    m_fixture.classroom()->bindToEngine(false);
-    m_fixture.classroom()->setScreenSharing(true);
-    m_fixture.classroom()->setRegionAShown(false);
-    makeWindow();
-
-    // The stage area shows first; the move follows once it has settled.
-    const QString ann = uidText(kAnn);
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call setStageAreaVisible ") + ann));
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call upstage ") + ann));
-    clickStudent(kAnn, kStage);
-    const QString shown = cmd("CommandClassroomState::setStageAreaVisible", {"true"});
-    QCOMPARE(sentCommands(), QStringList {shown});
-    QStringList expected {shown, cmd("CommandUserSettings::upStage", {ann, up ? "true" : "false"})};
-    if (up)
-        expected << cmd("CommandUserSettings::trackUpStage", {s_stageSource});
-    QTRY_COMPARE(sentCommands(), expected);
-
-    // With region A shown the move goes at once.
-    m_fixture.classroom()->setRegionAShown(true);
-    ClientSim::clearCommands();
-    clickStudent(kBob, kStage);
-    QCOMPARE(sentCommands(),
-             QStringList({cmd("CommandUserSettings::upStage", {uidText(kBob), "true"}),
-                          cmd("CommandUserSettings::trackUpStage", {s_stageSource})}));
-}
-
-void tst_RosterWidgetCommands::deferredStageDroppedWithWindow()
-{
-    ClientSim::setScreenShareFlag(true);
-    m_fixture.classroom()->bindToEngine(false);
-    m_fixture.classroom()->setScreenSharing(true);
-    m_fixture.classroom()->setRegionAShown(false);
-    makeWindow();
-    clickStudent(kAnn, kStage);
-    m_fixture.destroyWindow();
-    QTest::qWait(50);
-    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
-}
-
-void tst_RosterWidgetCommands::awardGuard_data()
-{
-    QTest::addColumn<qint64>("gapMs");
-    QTest::addColumn<quint64>("second");
-    QTest::addColumn<int>("awards");
-
-    QTest::newRow("the same member 100 ms later: once") << qint64(100) << kAnn << 1;
-    QTest::newRow("the same member 250 ms later: twice") << qint64(250) << kAnn << 2;
-    QTest::newRow("the same member 300 ms later: twice") << qint64(300) << kAnn << 2;
-    QTest::newRow("another member 100 ms later: both") << qint64(100) << kBob << 2;
-    QTest::newRow("a clock set back: no guard") << qint64(-100) << kAnn << 2;
-}
-
-void tst_RosterWidgetCommands::awardGuard()
-{
-    QFETCH(qint64, gapMs);
-    QFETCH(quint64, second);
-    QFETCH(int, awards);
-
-    ClientSim::clock().setNow(s_now);
-    makeWindow();
-    // Straight from the table's signal: the table's own guard runs on real time.
-    emit students()->awardChanged(kAnn, true);
-    ClientSim::clock().advance(gapMs);
-    if (awards == 1) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             "click award too fast, last click at 10:00:00.000 now: 10:00:00.100 "
-                             "interval: 100");
-    }
-    emit students()->awardChanged(second, true);
-    QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award")), awards);
-
-    // A refused click leaves the guard at the accepted one.
-    if (awards == 1) {
-        ClientSim::clock().advance(150);
-        emit students()->awardChanged(kAnn, true);
-        QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award")), 2);
-    }
 }
 
 // A member who leaves the table takes his last award with him, also when a
@@ -380,42 +251,6 @@ void tst_RosterWidgetCommands::awardKinds()
     QCOMPARE(sentCommands(), QStringList {command});
 }
 
-void tst_RosterWidgetCommands::privateChatAskedOnce_data()
-{
-    QTest::addColumn<ZeqMessageBox::StandardButton>("answer");
-    QTest::addColumn<int>("chatsAfterQuestion");
-
-    QTest::newRow("answered yes") << ZeqMessageBox::Yes << 1;
-    QTest::newRow("answered no") << ZeqMessageBox::No << 0;
-}
-
-void tst_RosterWidgetCommands::privateChatAskedOnce()
-{
-    QFETCH(ZeqMessageBox::StandardButton, answer);
-    QFETCH(int, chatsAfterQuestion);
-
-    makeWindow();
-    SimWidgets::queueMessageBoxAnswer(answer);
-    clickStudent(kAnn, kPrivateChat);
-    QTRY_COMPARE(SimWidgets::messageBoxes().size(), 1);
-    const SimWidgets::MessageBoxRecord box = SimWidgets::messageBoxes().at(0);
-    QCOMPARE(box.parent.data(), m_fixture.window());
-    QCOMPARE(box.theme, 0);
-    QCOMPARE(box.title, ZeqUtils::getMessageBoxTitle(QMessageBox::Question));
-    QCOMPARE(box.text, qtTrId("ID_PrivateChat_FirstTip"));
-    QCOMPARE(box.buttons, ZeqMessageBox::Yes | ZeqMessageBox::No);
-    QCOMPARE(box.defaultButton, ZeqMessageBox::Yes);
-    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::privateChat")),
-             chatsAfterQuestion);
-    QCOMPARE(ClientSim::userSetting(s_firstTipKey), QVariant(true));
-
-    // Whatever the first answer, the next chat starts without a question.
-    clickStudent(kBob, kPrivateChat);
-    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::privateChat")).arguments,
-             QVariantList {qulonglong(kBob)});
-    QCOMPARE(SimWidgets::messageBoxes().size(), 1);
-}
-
 void tst_RosterWidgetCommands::privateChatDisabledTip_data()
 {
     QTest::addColumn<SetUp>("setUp");
@@ -441,6 +276,8 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
 
     setUp();
     makeWindow();
+    // Away from the screen's edges, where the tip would be pushed back on.
+    QCursor::setPos(QGuiApplication::primaryScreen()->availableGeometry().center());
     QVERIFY(!actionable(students(), kAnn, kPrivateChat));
     clickStudent(kAnn, kPrivateChat);
     clickStudent(kBob, kPrivateChat);
@@ -463,6 +300,8 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
         QCOMPARE(placed.topLeft(),
                  QCursor::pos() - QPoint(placed.width() / 2, placed.height() / 2));
     }
+    // Whether the window sits at the top of the screen or not.
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown.at(1).geometry));
     QCOMPARE(sentCommands(), QStringList());
     QCOMPARE(trackedButtons(), QStringList());
 
@@ -471,59 +310,6 @@ void tst_RosterWidgetCommands::privateChatDisabledTip()
     clickStudent(kAnn, kPrivateChat);
     QCOMPARE(SimWidgets::liveTips().size(), 1);
     QCOMPARE(SimWidgets::shownTips().size(), 3);
-}
-
-void tst_RosterWidgetCommands::kickout_data()
-{
-    QTest::addColumn<int>("position"); // -1: as it opened
-    QTest::addColumn<bool>("accept");
-    QTest::addColumn<int>("seconds"); // what the command gets; 0 with reject: nothing
-
-    QTest::newRow("as it opens: 5 minutes") << -1 << true << 300;
-    QTest::newRow("the start: only once") << 0 << true << 0;
-    QTest::newRow("the end: never again") << 10 << true << -60;
-    QTest::newRow("in between") << 7 << true << 420;
-    QTest::newRow("cancelled: nothing") << 7 << false << 0;
-}
-
-void tst_RosterWidgetCommands::kickout()
-{
-    QFETCH(int, position);
-    QFETCH(bool, accept);
-    QFETCH(int, seconds);
-
-    ClientSim::clock().setNow(s_now);
-    ClientSim::setEndTime(quint32(s_now.toSecsSinceEpoch() + 10 * 60));
-    makeWindow();
-    QPointer<QDialog> seen;
-    bool kickoutDialog = false;
-    QString title;
-    SimWidgets::setDialogExecHook([&](QDialog* dialog) {
-        seen = dialog;
-        kickoutDialog = qobject_cast<OutMessageBox*>(dialog);
-        title = static_cast<ZeqCustomNormalDialog*>(dialog)->titleText();
-        auto* slider = dialog->findChild<QSlider*>();
-        if (position >= 0)
-            slider->setValue(position);
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-        return dialog->result();
-    });
-
-    clickStudent(kAnn, kKickout);
-    QCOMPARE(trackedButtons(), QStringList {QStringLiteral("移出学生")});
-    QTRY_COMPARE(SimWidgets::dialogExecCount(), 1);
-    QVERIFY(kickoutDialog);
-    QCOMPARE(title, qtTrId("ID_roster_SystemTip"));
-    QVERIFY(!seen); // gone with the request
-    const QVector<LoggedCommand> kickouts
-        = ClientSim::commandsNamed(QStringLiteral("CommandUserSettings::kickoutUser"));
-    if (accept) {
-        QCOMPARE(kickouts.size(), 1);
-        QCOMPARE(kickouts.at(0).arguments, QVariantList({qulonglong(kAnn), seconds}));
-    } else {
-        QCOMPARE(kickouts.size(), 0);
-    }
 }
 
 void tst_RosterWidgetCommands::modalOutlivedByNothing_data()
@@ -728,6 +514,8 @@ void tst_RosterWidgetCommands::groupMoveActsAtOnce()
     ClientSim::addMember(MemberSpec::assistant(kAbe, QStringLiteral("Abe")));
     makeWindow();
     QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAbe, kAssistant}));
+    QCOMPARE(m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text(),
+             QStringLiteral("Co-teachers (2/2)"));
 
     ClientSim::setGroup(kAnn, 1);
     ClientSim::setGroup(kAbe, 1);
@@ -744,6 +532,8 @@ void tst_RosterWidgetCommands::groupMoveActsAtOnce()
     QCOMPARE(rowUids(*coTeachers()->model()), Uids({kAssistant, kAbe}));
     QCOMPARE(coTeachers()->model()->headerData(0, Qt::Horizontal, HeaderCounterRole).toString(),
              QStringLiteral("1/2"));
+    QCOMPARE(m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text(),
+             QStringLiteral("Co-teachers (1/2)"));
 }
 
 void tst_RosterWidgetCommands::privateChatEnableRule_data()

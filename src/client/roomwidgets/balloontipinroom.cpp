@@ -114,6 +114,7 @@ void BalloonTipInRoom::setVisible(bool visible)
         m_position();
     else
         placeDefault();
+    keepOnScreen();
     QWidget::setVisible(true);
     // Every show gives the (new) text its full time.
     if (m_autoHide)
@@ -131,6 +132,25 @@ void BalloonTipInRoom::placeDefault()
     if (QWidget* owner = parentWidget())
         anchor = owner->mapToGlobal(QPoint(owner->width() / 2, 0));
     move(anchor - QPoint(width() / 2, height() + 4));
+}
+
+void BalloonTipInRoom::keepOnScreen()
+{
+    // As the client's tips do: a tip for a window at the screen's edge is
+    // pushed back onto the screen rather than cut.
+    QScreen* screen = QGuiApplication::screenAt(geometry().center());
+    if (!screen && parentWidget())
+        screen = parentWidget()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QPoint to = pos();
+    to.setX(qMax(area.left(), qMin(to.x(), area.right() - width() + 1)));
+    to.setY(qMax(area.top(), qMin(to.y(), area.bottom() - height() + 1)));
+    if (to != pos())
+        move(to);
 }
 
 void BalloonTipInRoom::onShowTimeOver()

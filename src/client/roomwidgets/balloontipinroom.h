@@ -9,8 +9,8 @@
 class QLabel;
 
 // A small frameless tip window. Shown, it places itself (through the position
-// function when one is set) and, unless auto-hide is off, hides after its show
-// time and deletes itself; keep it in a QPointer.
+// function when one is set) within the screen and, unless auto-hide is off,
+// hides after its show time and deletes itself; keep it in a QPointer.
 class BalloonTipInRoom final : public QWidget
 {
     Q_OBJECT
@@ -44,6 +44,7 @@ public:
 private:
     void build();
     void placeDefault();
+    void keepOnScreen();
     void onShowTimeOver();
 
     const QString m_background;

@@ -761,6 +761,11 @@ void ClientSim::flush()
     SimDelivery::flush();
 }
 
+bool ClientSim::deliverNext()
+{
+    return SimDelivery::deliverNext();
+}
+
 int ClientSim::pendingAnswers()
 {
     return SimDelivery::pending();

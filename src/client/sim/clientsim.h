@@ -225,6 +225,7 @@ public:
     static void setLatency(int ms); // 0: the next event-loop turn
     static int latency();
     static void flush(); // every pending answer in order, and those they trigger
+    static bool deliverNext(); // the oldest pending answer alone; false when none waits
     static int pendingAnswers();
     static void setAnswering(bool answering); // false: commands are logged, never answered
 

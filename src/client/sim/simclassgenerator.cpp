@@ -254,7 +254,12 @@ QString SimClassGenerator::name()
         return nameOf(NameKind::LowerCase);
     if (roll <= 96)
         return nameOf(NameKind::DigitInitial);
-    return nameOf(NameKind::Empty);
+    // A class has one nameless member, among its first (see generate): more
+    // would fill the top of a large class sorted by name. The name comes from
+    // the roll alone, so that the rest of the class stays as the seed made it.
+    return QStringLiteral("%1 %2").arg(
+        QLatin1String(s_firstNames[std::size_t(roll) % std::size(s_firstNames)]),
+        QLatin1String(s_familyLatin[std::size_t(roll) % std::size(s_familyLatin)]));
 }
 
 const SimClassGenerator::Device& SimClassGenerator::randomDevice()

@@ -95,7 +95,7 @@ public:
 
     // A student of the default group, online on one client; uid as given.
     MemberSpec student(quint64 uid, quint8 group = 0);
-    QString name(); // any kind, empty included
+    QString name(); // any kind but empty
     // Whole numbers from lo to hi, both included.
     int between(int lo, int hi);
     bool chance(double p);

@@ -129,6 +129,19 @@ void flush()
     }
 }
 
+// The oldest pending delivery alone, due or not; false when none waits.
+bool deliverNext()
+{
+    Connection& c = connection();
+    if (c.queue.empty())
+        return false;
+    Pending next = std::move(c.queue.front());
+    c.queue.pop_front();
+    next.delivery();
+    rearm();
+    return true;
+}
+
 int pending()
 {
     return int(connection().queue.size());

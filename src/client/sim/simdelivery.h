@@ -17,6 +17,7 @@ int latency();
 void setAnswering(bool answering);
 bool answering();
 void flush();
+bool deliverNext();
 int pending();
 void clear();
 

@@ -1,6 +1,8 @@
 #include "currentchar.h"
 #include "paintprobe.h"
 
+#include <QPainter>
+#include <QtMath>
 #include <QtTest>
 
 // The bubble's own look; where it goes is the bar's test.
@@ -12,6 +14,8 @@ class tst_CurrentChar : public QObject
 private slots:
     void showsTheKey_data();
     void showsTheKey();
+    void keyIsDrawnAtItsSize_data();
+    void keyIsDrawnAtItsSize();
 };
 
 void tst_CurrentChar::showsTheKey_data()
@@ -59,6 +63,43 @@ void tst_CurrentChar::showsTheKey()
         QVERIFY(ink.left() - textRect.left() <= 4 * scale);
         QVERIFY(qAbs(ink.center().y() - bubble.height() / 2) <= 3 * scale);
     }
+}
+
+void tst_CurrentChar::keyIsDrawnAtItsSize_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("key");
+    for (const double scale : {1.0, 0.75, 1.5}) {
+        for (const char* key : {"M", "W", "#"})
+            QTest::addRow("%s at scale %g", key, scale) << scale << QString::fromLatin1(key);
+    }
+}
+
+void tst_CurrentChar::keyIsDrawnAtItsSize()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, key);
+
+    CurrentChar bubble(scale, nullptr);
+    const QImage empty = bubble.grab().toImage();
+    bubble.setChar(key);
+    const QImage shown = bubble.grab().toImage();
+    // The key as the bubble's geometry gives it: white, at f(25), left in
+    // the text rectangle and centred on the bubble's height.
+    QImage expected = empty;
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QFont font = bubble.font();
+        font.setPixelSize(qFloor(25 * scale));
+        painter.setFont(font);
+        painter.setPen(QColor(QStringLiteral("#FFFFFF")));
+        painter.drawText(QRect(int(19 * scale), 0, int(40 * scale), bubble.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, key);
+    }
+    const QRect ink = differenceBounds(empty, shown, shown.rect());
+    QVERIFY(!ink.isEmpty());
+    QCOMPARE(ink, differenceBounds(empty, expected, expected.rect()));
 }
 
 QTEST_MAIN(tst_CurrentChar)

@@ -20,9 +20,10 @@ QList<QChar> letters(const QString& keys)
 // A bar as the window fills it: teacher, A, B and # at scale 1.
 struct Bar
 {
-    explicit Bar(double scale = 1.0) : bar(scale, nullptr), selected(&bar, &NavigationBar::selectType)
+    explicit Bar(double scale = 1.0, int room = QWIDGETSIZE_MAX)
+        : bar(scale, nullptr), selected(&bar, &NavigationBar::selectType)
     {
-        bar.setLetters(letters(QStringLiteral("AB#")));
+        bar.setLetters(letters(QStringLiteral("AB#")), room);
         bar.move(300, 200);
         bar.show();
     }
@@ -65,6 +66,9 @@ private slots:
     void movesWithoutAButtonChangeNothing();
     void release_data();
     void release();
+    void releaseWithoutAPressChangesNothing();
+    void eachCellsBottomRowIsItsOwn_data();
+    void eachCellsBottomRowIsItsOwn();
     void bubbleSitsLeftOfTheBarLevelWithTheCell_data();
     void bubbleSitsLeftOfTheBarLevelWithTheCell();
     void setCurrentEmitsNothing();
@@ -116,6 +120,7 @@ void tst_NavigationBar::cells_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<Cells>("cells");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("room");
 
     QTest::newRow("scale 1: teacher, A, B, #")
         << 1.0 << "AB#"
@@ -123,16 +128,16 @@ void tst_NavigationBar::cells_data()
                   {"A", {0, 20, 20, 20}},
                   {"B", {0, 40, 20, 20}},
                   {"#", {0, 60, 20, 20}}}
-        << 80;
+        << 80 << QWIDGETSIZE_MAX;
     QTest::newRow("no letters: the teacher cell alone")
-        << 1.0 << "" << Cells {{"teacher", {0, 0, 20, 20}}} << 20;
+        << 1.0 << "" << Cells {{"teacher", {0, 0, 20, 20}}} << 20 << QWIDGETSIZE_MAX;
     QTest::newRow("scale 1.5") << 1.5 << "AZ"
                                << Cells {{"teacher", {0, 0, 30, 30}},
                                          {"A", {0, 30, 30, 30}},
                                          {"Z", {0, 60, 30, 30}}}
-                               << 90;
+                               << 90 << QWIDGETSIZE_MAX;
     QTest::newRow("no letters at 0.75") << 0.75 << "" << Cells {{"teacher", {0, 0, 15, 15}}}
-                                        << 15;
+                                        << 15 << QWIDGETSIZE_MAX;
     // 8-pixel cells, but the height truncates 4 x 20 x s as a whole.
     QTest::newRow("small scale: the bar is taller than its cells")
         << 0.4167 << "ABC"
@@ -140,11 +145,32 @@ void tst_NavigationBar::cells_data()
                   {"A", {0, 8, 8, 8}},
                   {"B", {0, 16, 8, 8}},
                   {"C", {0, 24, 8, 8}}}
-        << 33;
+        << 33 << QWIDGETSIZE_MAX;
     QTest::newRow("a repeated letter keeps its later cell")
         << 1.0 << "ABA"
         << Cells {{"teacher", {0, 0, 20, 20}}, {"A", {0, 60, 20, 20}}, {"B", {0, 40, 20, 20}}}
-        << 60;
+        << 60 << QWIDGETSIZE_MAX;
+    QTest::newRow("a room taller than the bar: the design's cells")
+        << 1.0 << "AB#"
+        << Cells {{"teacher", {0, 0, 20, 20}},
+                  {"A", {0, 20, 20, 20}},
+                  {"B", {0, 40, 20, 20}},
+                  {"#", {0, 60, 20, 20}}}
+        << 80 << 81;
+    QTest::newRow("a room shorter than the bar: the cells share it evenly")
+        << 1.0 << "AB#"
+        << Cells {{"teacher", {0, 0, 20, 17}},
+                  {"A", {0, 17, 20, 18}},
+                  {"B", {0, 35, 20, 17}},
+                  {"#", {0, 52, 20, 18}}}
+        << 70 << 70;
+    QTest::newRow("squeezed at 0.75: 15 wide, 12 or 13 high")
+        << 0.75 << "AB#"
+        << Cells {{"teacher", {0, 0, 15, 12}},
+                  {"A", {0, 12, 15, 13}},
+                  {"B", {0, 25, 15, 12}},
+                  {"#", {0, 37, 15, 13}}}
+        << 50 << 50;
 }
 
 void tst_NavigationBar::cells()
@@ -153,10 +179,11 @@ void tst_NavigationBar::cells()
     QFETCH(QString, keys);
     QFETCH(Cells, cells);
     QFETCH(int, height);
+    QFETCH(int, room);
 
     NavigationBar bar(scale, nullptr);
     bar.setLetters(letters(QStringLiteral("XYZ")));
-    bar.setLetters(letters(keys));
+    bar.setLetters(letters(keys), room);
     QCOMPARE(bar.cells(), cells);
     QCOMPARE(bar.minimumHeight(), height);
     QCOMPARE(bar.maximumHeight(), height);
@@ -241,6 +268,53 @@ void tst_NavigationBar::release()
     QCOMPARE(bar.takeSelected(), selected);
     QCOMPARE(bar.bar.current(), current);
     QVERIFY(bar.bubble()->isHidden());
+}
+
+void tst_NavigationBar::releaseWithoutAPressChangesNothing()
+{
+    // A button pressed elsewhere and let go over the bar picks nothing.
+    Bar bar;
+    bar.release(65);
+    QVERIFY(bar.takeSelected().isEmpty());
+    QCOMPARE(bar.bar.current(), QStringLiteral("teacher"));
+    QVERIFY(bar.bubble()->isHidden());
+}
+
+void tst_NavigationBar::eachCellsBottomRowIsItsOwn_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("room");
+    QTest::newRow("scale 1") << 1.0 << QWIDGETSIZE_MAX;
+    QTest::newRow("scale 0.75") << 0.75 << QWIDGETSIZE_MAX;
+    QTest::newRow("scale 1.5") << 1.5 << QWIDGETSIZE_MAX;
+    QTest::newRow("squeezed into 70") << 1.0 << 70;
+}
+
+void tst_NavigationBar::eachCellsBottomRowIsItsOwn()
+{
+    QFETCH(double, scale);
+    QFETCH(int, room);
+    Bar bar(scale, room);
+    QList<QPair<int, QString>> byTop;
+    const Cells cells = bar.bar.cells();
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+        byTop << qMakePair(it.value().top(), it.key());
+    std::sort(byTop.begin(), byTop.end());
+
+    // Dragging down over each cell's last pixel row picks that cell.
+    bar.press(cells[byTop.first().second].bottom());
+    QCOMPARE(bar.bar.current(), QStringLiteral("teacher"));
+    QStringList expected;
+    for (int i = 1; i < byTop.size(); ++i) {
+        bar.drag(cells[byTop.at(i).second].bottom());
+        expected << byTop.at(i).second;
+    }
+    QCOMPARE(bar.takeSelected(), expected);
+    // Going up, each cell's last row again.
+    for (int i = byTop.size() - 2; i >= 0; --i) {
+        bar.drag(cells[byTop.at(i).second].bottom());
+        QCOMPARE(bar.takeSelected(), QStringList {byTop.at(i).second});
+    }
 }
 
 void tst_NavigationBar::bubbleSitsLeftOfTheBarLevelWithTheCell_data()

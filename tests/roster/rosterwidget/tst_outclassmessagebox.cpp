@@ -2,11 +2,15 @@
 #include "outtimeslider.h"
 
 #include "englishtexts.h"
+#include "paintprobe.h"
+#include "sliderrects.h"
+#include "svgpixmapcache.h"
 #include "sendmouse.h"
 #include "svgresource.h"
 #include "whenmodal.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -46,29 +50,6 @@ QPushButton* buttonOf(const QDialog& box, const QString& text)
     return nullptr;
 }
 
-// The slider's own option, as its protected initStyleOption fills it.
-QRect sliderRect(const QSlider* slider, QStyle::SubControl control)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.subControls = QStyle::SC_None;
-    option.activeSubControls = QStyle::SC_None;
-    option.orientation = slider->orientation();
-    option.maximum = slider->maximum();
-    option.minimum = slider->minimum();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.upsideDown = slider->invertedAppearance();
-    option.direction = slider->layoutDirection();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    if (slider->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, control, slider);
-}
-
 QRect grooveOf(const QSlider* slider)
 {
     return sliderRect(slider, QStyle::SC_SliderGroove);
@@ -90,6 +71,8 @@ private slots:
     void sizes_data();
     void sizes();
     void images();
+    void painting_data();
+    void painting();
     void pointer_data();
     void pointer();
     void moveWithoutButton();
@@ -253,6 +236,49 @@ void tst_OutClassMessageBox::images()
     const OutClassMessageBox box(1.0, 10, &m_parent);
     QVERIFY(sliderOf(box)->styleSheet().contains(
         QLatin1String("url(:/Images/rosterNew/more/slider_handle.svg)")));
+}
+
+void tst_OutClassMessageBox::painting_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("at the minimum") << 1.0 << 0;
+    QTest::newRow("in the middle") << 1.0 << 3000;
+    QTest::newRow("at the maximum") << 1.0 << 6000;
+    QTest::newRow("near the minimum, at 0.75") << 0.75 << 100;
+    QTest::newRow("at a third, at 1.5") << 1.5 << 2000;
+}
+
+// The track across the whole slider, and the handle image where the style
+// puts the handle.
+void tst_OutClassMessageBox::painting()
+{
+    QFETCH(double, scale);
+    QFETCH(int, value);
+
+    OutTimeSlider slider(scale, nullptr);
+    slider.setRange(0, 6000);
+    slider.resize(int(400 * scale), slider.sizeHint().height());
+    slider.setValue(value);
+    const QImage painted = renderedSlider(slider);
+
+    const QRect handle = sliderRect(&slider, QStyle::SC_SliderHandle);
+    const double h = 32 * scale;
+    QImage expected(slider.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(0x33000000));
+        painter.drawRoundedRect(QRect(0, int(handle.center().y() - h / 2), slider.width(), int(h)),
+                                h / 2, h / 2);
+        SvgPixmapCache::instance().paint(
+            &painter, QRect(int(qMax(0.0, handle.center().x() - h / 2)), 0, int(h), int(h)),
+            QStringLiteral(":/Images/rosterNew/more/slider_handle.svg"));
+    }
+    QCOMPARE(differenceBounds(painted, expected, painted.rect()), QRect());
 }
 
 void tst_OutClassMessageBox::pointer_data()

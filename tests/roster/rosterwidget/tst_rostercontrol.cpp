@@ -1,8 +1,10 @@
 #include "model.h"
+#include "modelreading.h"
 #include "molepayload.h"
 #include "navigationbar.h"
 #include "rostercontrolfixture.h"
 #include "simwidgets.h"
+#include "whenmodal.h"
 #include "zeqsettings.h"
 
 #include <QMetaMethod>
@@ -51,6 +53,8 @@ private slots:
     void aBurstOfJoinsIsOneInsertionPerRun();
     void userListAfterViewerChange();
     void groupMoveRestatesStandingAtOnce();
+    void standingChangeRefillsOpenPopup_data();
+    void standingChangeRefillsOpenPopup();
     void otherMembershipChanges_data();
     void otherMembershipChanges();
     void accessDisconnectedEmptiesLists();
@@ -312,6 +316,65 @@ void tst_RosterControl::groupMoveRestatesStandingAtOnce()
     QTRY_VERIFY(!m_fixture.studentUids().contains(kAnn));
 }
 
+// A pop-up open on a student who leaves the local group no longer offers to
+// act on him, and a choice made on it before the change sends nothing.
+void tst_RosterControl::standingChangeRefillsOpenPopup_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<int>("listsRead"); // what the change reads of the whole class
+
+    QTest::newRow("a group move, before the settled reload") << SetUp([] {
+        ClientSim::changeGroup(kAnn, 1);
+        ClientSim::flush();
+    }) << 0;
+    QTest::newRow("made group leader, told by the user list alone") << SetUp([] {
+        ClientSim::setGroupLeader(kAnn, true);
+        ClientSim::emitUserlistChanged(ClientSim::Immediate);
+        QCoreApplication::sendPostedEvents();
+    }) << 1;
+}
+
+void tst_RosterControl::standingChangeRefillsOpenPopup()
+{
+    QFETCH(SetUp, change);
+    QFETCH(int, listsRead);
+    ClientSim::setKickoutEnabled(true);
+    RosterWidgetNew* view = makeView();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    RosterTableViewNew* table = m_fixture.window().students();
+    QAbstractItemModel* proxy = table->model();
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        if (recordAt(*proxy, row).uid == kAnn)
+            emit table->moreSetting(proxy->index(row, RosterModelNew::MoreColumn));
+    }
+    MoreSettingWidget* popup = m_fixture.window().popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->personId(), kAnn);
+    QPushButton* remove = nullptr;
+    for (QPushButton* button : popup->findChildren<QPushButton*>()) {
+        if (button->parentWidget() != popup)
+            remove = button;
+    }
+    QVERIFY(remove && remove->isVisibleTo(popup));
+
+    ClientSim::resetQueryCounts();
+    change();
+    QCOMPARE(reloads(), quint64(listsRead)); // the pass reads the list; nothing reloads
+    QVERIFY(popup->isVisible());
+    QVERIFY(!remove->isVisibleTo(popup));
+
+    QObject polls;
+    whenModal<QDialog>(&polls, [](QDialog* dialog) { dialog->accept(); });
+    ClientSim::clearCommands();
+    emit popup->clickItem(kAnn, MoreSettingKickout);
+    emit popup->clickItem(kAnn, MoreSettingChat);
+    QTest::qWait(50);
+    ClientSim::flush();
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 0);
+    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::silence")), 0);
+}
+
 void tst_RosterControl::otherMembershipChanges_data()
 {
     QTest::addColumn<int>("type");
@@ -540,6 +603,17 @@ void tst_RosterControl::changeSignals_data()
 
     QTest::newRow("hand raised") << SetUp([] { ClientSim::changeHand(kAnn, true); }) << kAnn
                                  << Check([](const Person& p) { return p.handsUp; });
+    QTest::newRow("hand lowered") << SetUp([] {
+        ClientSim::changeHand(kAnn, true);
+        ClientSim::flush();
+        ClientSim::changeHand(kAnn, false);
+    }) << kAnn << Check([](const Person& p) { return !p.handsUp; });
+    // The answer names whose hand it is; the sender may be a teacher.
+    QTest::newRow("another student's hand, told by the teacher") << SetUp([] {
+        ClientSim::setHandUp(kBob, true);
+        ClientSim::emitPersonalMoleResponse(ClientSim::Handler::Handsup, kBob,
+                                            packMoleValue(true), true, kTeacher);
+    }) << kBob << Check([](const Person& p) { return p.handsUp; });
     QTest::newRow("microphone device off")
         << SetUp([] { ClientSim::changeEquipment(kAnn, 0, 2, false); }) << kAnn
         << Check([](const Person& p) { return p.microphone == Roster::MicrophoneDisabled; });

@@ -1,16 +1,19 @@
 #include "classroomconfig.h"
 #include "molepayload.h"
 #include "outclassmessagebox.h"
+#include "popupreading.h"
 #include "rostercontrolfixture.h"
 #include "sentcommands.h"
+#include "simstate.h"
 #include "simwidgets.h"
 #include "trackevents.h"
 #include "timeslider.h"
 #include "whenmodal.h"
 #include "zeqtouch.h"
-#include "zequtils.h"
 
+#include <QRadioButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -19,15 +22,18 @@
 using Roster::Person;
 using SetUp = std::function<void()>;
 using Act = std::function<void(RosterWidgetNew*)>;
+using Probe = std::function<QString(RosterControlFixture&)>;
 Q_DECLARE_METATYPE(SetUp)
 Q_DECLARE_METATYPE(Act)
+Q_DECLARE_METATYPE(Probe)
+using PageChange = std::function<void(StageSettingWidget*)>;
+Q_DECLARE_METATYPE(PageChange)
+Q_DECLARE_METATYPE(QVector<PageChange>)
 
 namespace {
 
 using namespace RosterClassMembers;
 
-const QString s_stageSource = QStringLiteral("花名册上下台");
-const QString s_firstTipKey = QStringLiteral("hasShownPrivateChatFirstTip");
 const QDateTime s_now = QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC);
 
 // The tool names of the "NewRosterToUse" events, in order.
@@ -57,6 +63,101 @@ QList<QToolButton*> switchesOf(QWidget* page)
     return switches;
 }
 
+QRadioButton* radioWith(const QWidget* page, const char* textId)
+{
+    for (QRadioButton* radio : page->findChildren<QRadioButton*>()) {
+        if (radio->text() == qtTrId(textId))
+            return radio;
+    }
+    qFatal("The stage-settings page has no %s", textId);
+    return nullptr;
+}
+
+// The carousel as the page shows it: "on,cameraOnly,sequence,seconds".
+QString pageCarousel(const StageSettingWidget* page)
+{
+    const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(flag(page->isCarouselOn()), flag(page->isCameraOnly()), flag(page->isSequence()))
+        .arg(page->carouselInterval());
+}
+
+QStringList carouselSyncs()
+{
+    QStringList syncs;
+    for (const QString& command : sentCommands()) {
+        if (command.startsWith(QLatin1String("TurnPlayInfo::syncTurnPlayState")))
+            syncs << QString(command).replace(QLatin1String(", "), QLatin1String(","));
+    }
+    return syncs;
+}
+
+// The pop-up for Ann, opened as a click on her row opens it.
+MoreSettingWidget* popupForAnn(RosterControlFixture& f)
+{
+    f.view()->show();
+    if (!openMemberPopup(f.window(), kAnn))
+        qFatal("Ann has no row");
+    return f.window().popup();
+}
+
+// Her private-chat item and, when greyed, the tip a click on it shows.
+QString privateChatOffer(RosterControlFixture& f)
+{
+    MoreSettingWidget* popup = popupForAnn(f);
+    QString offer = popupItemState(popup, MoreSettingPrivateChat);
+    if (offer.at(1) == QLatin1Char('d')) {
+        popup->findChildren<SettingItemButton*>().at(MoreSettingPrivateChat)->click();
+        offer += QLatin1Char(' ') + SimWidgets::shownTips().last().text;
+    }
+    popup->hide();
+    return offer;
+}
+
+QString kickoutOffer(RosterControlFixture& f)
+{
+    MoreSettingWidget* popup = popupForAnn(f);
+    const bool offered = popupKickoutSection(popup)->isVisibleTo(popup);
+    popup->hide();
+    return QLatin1String(offered ? "kick-out" : "no kick-out");
+}
+
+// The flags the tables keep, the students' first: up-stage, then awards.
+QString stageAndAwardFlags(RosterControlFixture& f)
+{
+    const auto flag = [](bool on) { return QLatin1String(on ? "on" : "off"); };
+    return QStringLiteral("up-stage %1 %2, awards %3 %4")
+        .arg(flag(f.window().studentModel()->upStageEnabled()),
+             flag(f.window().teacherModel()->upStageEnabled()),
+             flag(f.window().studentModel()->awardEnabled()),
+             flag(f.window().teacherModel()->awardEnabled()));
+}
+
+QString carouselSwitch(RosterControlFixture& f)
+{
+    return QLatin1String(f.window().stageSetting()->findChild<QToolButton*>(
+                             QStringLiteral("carouselSwitch"))->isEnabled()
+                             ? "carousel enabled"
+                             : "carousel disabled");
+}
+
+QString assistantRow(RosterControlFixture& f)
+{
+    StageSettingWidget* page = f.window().stageSetting();
+    return QLatin1String(page->findChild<QWidget*>(QStringLiteral("assistantSection"))
+                                 ->isVisibleTo(page)
+                             ? "assistants' row"
+                             : "no assistants' row");
+}
+
+QString handupSwitch(RosterControlFixture& f)
+{
+    return QLatin1String(f.window().stageSetting()->findChild<QToolButton*>(
+                             QStringLiteral("handupSwitch"))->isChecked()
+                             ? "hands up to stage on"
+                             : "hands up to stage off");
+}
+
 } // namespace
 
 class tst_RosterControlCommands : public QObject
@@ -70,28 +171,25 @@ private slots:
 
     void commandAndTracking_data();
     void commandAndTracking();
-    void stageDeferredWhileScreenShared_data();
-    void stageDeferredWhileScreenShared();
-    void deferredStageDroppedWithController();
-    void awardGuard_data();
-    void awardGuard();
     void kickoutMaximum_data();
     void kickoutMaximum();
-    void kickoutSeconds_data();
-    void kickoutSeconds();
-    void privateChatAskedOnce_data();
-    void privateChatAskedOnce();
     void carousel_data();
     void carousel();
     void carouselKeepsTheEngineInterval_data();
     void carouselKeepsTheEngineInterval();
     void carouselOffWithRegionA_data();
     void carouselOffWithRegionA();
+    void quickCarouselChangesStand_data();
+    void quickCarouselChangesStand();
     void toolsShown_data();
     void toolsShown();
     void trackingKeys_data();
     void trackingKeys();
     void switchesFollowTheClass();
+    void enableRules_data();
+    void enableRules();
+    void toolsCloseTheWindow_data();
+    void toolsCloseTheWindow();
     void switchesComeBackWhenNothingWasSent();
 
 private:
@@ -132,23 +230,9 @@ void tst_RosterControlCommands::commandAndTracking_data()
     QTest::addColumn<QStringList>("tools");
 
     const QString ann = uidText(kAnn);
-    const QString source = cmd("CommandUserSettings::trackUpStage", {s_stageSource});
     const QStringList nothing {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
     const SetUp asIs([] {});
 
-    QTest::newRow("a student onto the stage: with its source")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAnn, true); })
-        << QStringList {cmd("CommandUserSettings::upStage", {ann, "true"}), source}
-        << QStringList {"学生上下台"};
-    QTest::newRow("off the stage: no source")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAnn, false); })
-        << QStringList {cmd("CommandUserSettings::upStage", {ann, "false"})}
-        << QStringList {"学生上下台"};
-    QTest::newRow("an assistant onto the stage")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kAssistant, true); })
-        << QStringList {cmd("CommandUserSettings::upStage", {uidText(kAssistant), "true"}),
-                        source}
-        << QStringList {"联席教师上下台"};
     QTest::newRow("the teacher: nothing at all")
         << asIs << Act([](RosterWidgetNew* v) { emit v->stageChanged(kTeacher, true); })
         << QStringList() << QStringList();
@@ -176,17 +260,10 @@ void tst_RosterControlCommands::commandAndTracking_data()
         << Act([](RosterWidgetNew* v) { emit v->chatChanged(kAnn); })
         << QStringList {cmd("CommandUserSettings::undoSilence", QStringList {ann} + nothing)}
         << QStringList {"学生禁言"};
-    QTest::newRow("award an online student")
-        << asIs << Act([](RosterWidgetNew* v) { emit v->awardChanged(kAnn, true); })
-        << QStringList {cmd("AwardData::award", {ann})} << QStringList {"奖励在线学生"};
     QTest::newRow("penalise an offline student")
         << asIs << Act([](RosterWidgetNew* v) { emit v->awardChanged(kCyd, false); })
         << QStringList {cmd("AwardData::punish", {uidText(kCyd)})}
         << QStringList {"奖励离线学生"};
-    QTest::newRow("award in an online double-teacher class")
-        << SetUp([] { ClientSim::setOnlineDoubleTeacherClass(true); })
-        << Act([](RosterWidgetNew* v) { emit v->awardChanged(kAnn, true); })
-        << QStringList {cmd("AwardDataNew::award", {ann, "0"})} << QStringList {"奖励在线学生"};
     QTest::newRow("restrict the assistants")
         << asIs
         << Act([](RosterWidgetNew* v) { emit v->restrictAssistantPermissionChanged(true); })
@@ -213,10 +290,6 @@ void tst_RosterControlCommands::commandAndTracking_data()
         << QStringList {cmd("ClassroomControlCenter::signalDockButtonClick",
                             {ClassroomConfig::ButtonLottery})}
         << QStringList {"随机选人"};
-    QTest::newRow("private chat, asked before")
-        << SetUp([] { ClientSim::setUserSetting(s_firstTipKey, true); })
-        << Act([](RosterWidgetNew* v) { emit v->startPrivateChat(kAnn); })
-        << QStringList {cmd("CommandUserSettings::privateChat", {ann})} << QStringList();
     QTest::newRow("a name from the window's own choices")
         << asIs
         << Act([](RosterWidgetNew* v) { emit v->trackSignal(QStringLiteral("按姓名排序")); })
@@ -235,86 +308,6 @@ void tst_RosterControlCommands::commandAndTracking()
     act(view);
     QCOMPARE(sentCommands(), commands);
     QCOMPARE(toolNames(), tools);
-}
-
-void tst_RosterControlCommands::stageDeferredWhileScreenShared_data()
-{
-    QTest::addColumn<bool>("up");
-    QTest::newRow("onto the stage") << true;
-    QTest::newRow("off the stage") << false;
-}
-
-void tst_RosterControlCommands::stageDeferredWhileScreenShared()
-{
-    QFETCH(bool, up);
-    ClientSim::setScreenShareFlag(true);
-    m_fixture.classroom()->bindToEngine(false);
-    m_fixture.classroom()->setScreenSharing(true);
-    m_fixture.classroom()->setRegionAShown(false);
-    RosterWidgetNew* view = makeView();
-
-    const QString ann = uidText(kAnn);
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call setStageAreaVisible ") + ann));
-    QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("call upstage ") + ann));
-    emit view->stageChanged(kAnn, up);
-    const QString shown = cmd("CommandClassroomState::setStageAreaVisible", {"true"});
-    QCOMPARE(sentCommands(), QStringList {shown});
-    QStringList expected {shown, cmd("CommandUserSettings::upStage", {ann, up ? "true" : "false"})};
-    if (up)
-        expected << cmd("CommandUserSettings::trackUpStage", {s_stageSource});
-    QTRY_COMPARE(sentCommands(), expected);
-}
-
-void tst_RosterControlCommands::deferredStageDroppedWithController()
-{
-    ClientSim::setScreenShareFlag(true);
-    m_fixture.classroom()->bindToEngine(false);
-    m_fixture.classroom()->setScreenSharing(true);
-    m_fixture.classroom()->setRegionAShown(false);
-    RosterWidgetNew* view = makeView();
-    emit view->stageChanged(kAnn, true);
-    m_fixture.destroyControl();
-    QTest::qWait(50);
-    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
-}
-
-void tst_RosterControlCommands::awardGuard_data()
-{
-    QTest::addColumn<qint64>("gapMs");
-    QTest::addColumn<quint64>("second");
-    QTest::addColumn<bool>("increase");
-    QTest::addColumn<int>("sent");
-
-    QTest::newRow("the same member 100 ms later: once") << qint64(100) << kAnn << true << 1;
-    QTest::newRow("a penalty 100 ms after an award: refused") << qint64(100) << kAnn << false
-                                                              << 1;
-    QTest::newRow("the same member 250 ms later: twice") << qint64(250) << kAnn << true << 2;
-    QTest::newRow("the same member 300 ms later: twice") << qint64(300) << kAnn << true << 2;
-    QTest::newRow("another member 100 ms later: both") << qint64(100) << kBob << true << 2;
-}
-
-void tst_RosterControlCommands::awardGuard()
-{
-    QFETCH(qint64, gapMs);
-    QFETCH(quint64, second);
-    QFETCH(bool, increase);
-    QFETCH(int, sent);
-
-    ClientSim::clock().setNow(s_now);
-    RosterWidgetNew* view = makeView();
-    emit view->awardChanged(kAnn, true);
-    ClientSim::clock().advance(gapMs);
-    if (sent == 1) {
-        QTest::ignoreMessage(QtWarningMsg,
-                             "click award too fast, last click at \"10:00:00.000\" now: "
-                             "\"10:00:00.100\" interval: 100");
-    }
-    emit view->awardChanged(second, increase);
-    QCOMPARE(ClientSim::count(QStringLiteral("AwardData::award"))
-                 + ClientSim::count(QStringLiteral("AwardData::punish")),
-             sent);
-    // A refused click is not tracked either.
-    QCOMPARE(toolNames().size(), sent);
 }
 
 void tst_RosterControlCommands::kickoutMaximum_data()
@@ -345,69 +338,6 @@ void tst_RosterControlCommands::kickoutMaximum()
     QCOMPARE(toolNames(), QStringList {"移除学生"});
     QTRY_COMPARE(shownMaximum, maximum);
     QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 0);
-}
-
-void tst_RosterControlCommands::kickoutSeconds_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("seconds");
-
-    QTest::newRow("at its maximum: may not come back") << 6000 << -60;
-    QTest::newRow("at its minimum: may come back at once") << 0 << 0;
-    QTest::newRow("at 30 minutes") << 30 << 1800;
-}
-
-void tst_RosterControlCommands::kickoutSeconds()
-{
-    QFETCH(int, value);
-    QFETCH(int, seconds);
-
-    ClientSim::clock().setNow(s_now);
-    ClientSim::setEndTime(quint32(s_now.toSecsSinceEpoch() + 200 * 3600));
-    RosterWidgetNew* view = makeView();
-    whenModal<OutClassMessageBox>(this, [value](OutClassMessageBox* dialog) {
-        dialog->findChild<QSlider*>()->setValue(value);
-        dialog->accept();
-    });
-    emit view->kickout(kAnn);
-    QTRY_COMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 1);
-    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::kickoutUser")).arguments,
-             QVariantList({qulonglong(kAnn), seconds}));
-}
-
-void tst_RosterControlCommands::privateChatAskedOnce_data()
-{
-    QTest::addColumn<ZeqMessageBox::StandardButton>("answer");
-    QTest::addColumn<int>("chats");
-
-    QTest::newRow("answered yes") << ZeqMessageBox::Yes << 1;
-    QTest::newRow("answered no") << ZeqMessageBox::No << 0;
-}
-
-void tst_RosterControlCommands::privateChatAskedOnce()
-{
-    QFETCH(ZeqMessageBox::StandardButton, answer);
-    QFETCH(int, chats);
-
-    RosterWidgetNew* view = makeView();
-    SimWidgets::queueMessageBoxAnswer(answer);
-    emit view->startPrivateChat(kAnn);
-    QTRY_COMPARE(SimWidgets::messageBoxes().size(), 1);
-    const SimWidgets::MessageBoxRecord box = SimWidgets::messageBoxes().at(0);
-    QCOMPARE(box.parent.data(), view);
-    QCOMPARE(box.theme, 0);
-    QCOMPARE(box.title, ZeqUtils::getMessageBoxTitle(QMessageBox::Question));
-    QCOMPARE(box.text, qtTrId("ID_PrivateChat_FirstTip"));
-    QCOMPARE(box.buttons, ZeqMessageBox::Yes | ZeqMessageBox::No);
-    QCOMPARE(box.defaultButton, ZeqMessageBox::Yes);
-    QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::privateChat")), chats);
-    QCOMPARE(ClientSim::userSetting(s_firstTipKey), QVariant(true));
-
-    // Whatever the first answer, the next chat starts without a question.
-    emit view->startPrivateChat(kBob);
-    QCOMPARE(ClientSim::last(QStringLiteral("CommandUserSettings::privateChat")).arguments,
-             QVariantList {qulonglong(kBob)});
-    QCOMPARE(SimWidgets::messageBoxes().size(), 1);
 }
 
 void tst_RosterControlCommands::carousel_data()
@@ -516,6 +446,91 @@ void tst_RosterControlCommands::carouselOffWithRegionA()
                  QVariantList({false, true, false, 30}));
         QCOMPARE(carouselEvents().size(), 1);
     }
+}
+
+void tst_RosterControlCommands::quickCarouselChangesStand_data()
+{
+    QTest::addColumn<QVector<PageChange>>("changes");
+    QTest::addColumn<QStringList>("syncs");
+    QTest::addColumn<QString>("shown"); // the user's last choice, until the engine has it
+
+    const PageChange on = [](StageSettingWidget* page) {
+        page->findChild<QToolButton*>(QStringLiteral("carouselSwitch"))->click();
+    };
+    const PageChange cameraOnly
+        = [](StageSettingWidget* page) { radioWith(page, "ID_StudentOpenCamera")->click(); };
+    const PageChange inTurn
+        = [](StageSettingWidget* page) { radioWith(page, "ID_rosterteacher_sequence")->click(); };
+    // The slider moves; its value goes once it rests.
+    const auto drag = [](int seconds) {
+        return PageChange([seconds](StageSettingWidget* page) {
+            page->findChild<TimeSlider*>()->setValue(seconds);
+        });
+    };
+    const PageChange rest = [](StageSettingWidget* page) {
+        QTimer* settle = page->findChild<QTimer*>();
+        QVERIFY(settle->isActive());
+        settle->stop();
+        QMetaObject::invokeMethod(settle, "timeout");
+    };
+    const PageChange answer = [](StageSettingWidget*) { QVERIFY(ClientSim::deliverNext()); };
+    const auto sync = [](const char* state) {
+        return QStringLiteral("TurnPlayInfo::syncTurnPlayState(%1)").arg(QLatin1String(state));
+    };
+    QTest::newRow("on, then participants: the carousel stays on")
+        << QVector<PageChange> {on, cameraOnly}
+        << QStringList {sync("true,false,false,30"), sync("true,true,false,30")}
+        << "true,true,false,30";
+    QTest::newRow("interval, then order: the user's interval stays")
+        << QVector<PageChange> {on, drag(50), rest, inTurn}
+        << QStringList {sync("true,false,false,30"), sync("true,false,false,50"),
+                        sync("true,false,true,50")}
+        << "true,false,true,50";
+    QTest::newRow("three quick changes build on each other")
+        << QVector<PageChange> {on, inTurn, cameraOnly}
+        << QStringList {sync("true,false,false,30"), sync("true,false,true,30"),
+                        sync("true,true,true,30")}
+        << "true,true,true,30";
+    QTest::newRow("an answer while the slider moves keeps the slider")
+        << QVector<PageChange> {on, drag(50), answer, rest}
+        << QStringList {sync("true,false,false,30"), sync("true,false,false,50")}
+        << "true,false,false,50";
+}
+
+// The engine answers each change some time later; a change made meanwhile
+// builds on the user's earlier ones, and the answers to the earlier ones do
+// not undo it on the page.
+void tst_RosterControlCommands::quickCarouselChangesStand()
+{
+    QFETCH(QVector<PageChange>, changes);
+    QFETCH(QStringList, syncs);
+    QFETCH(QString, shown);
+    ClientSim::setCarousel(false, false, false, 30);
+    ClientSim::setLatency(60);
+    makeView();
+    StageSettingWidget* page = m_fixture.window().stageSetting();
+    QCOMPARE(pageCarousel(page), QStringLiteral("false,false,false,30"));
+
+    for (const PageChange& change : changes)
+        change(page);
+    QCOMPARE(carouselSyncs(), syncs);
+    QCOMPARE(pageCarousel(page), shown);
+
+    // Answer by answer, the page keeps the user's last choice, which the
+    // engine holds in the end.
+    while (ClientSim::deliverNext())
+        QCOMPARE(pageCarousel(page), shown);
+    QCOMPARE(carouselSyncs(), syncs);
+    const SimCarousel& held = SimState::get().carousel;
+    QCOMPARE(ClientSim::last(QStringLiteral("TurnPlayInfo::syncTurnPlayState")).arguments,
+             QVariantList({held.playing, held.cameraOnly, held.sequence, held.seconds}));
+
+    // Answered, the page follows the engine again.
+    ClientSim::setCarousel(false, false, false, 60);
+    ClientSim::emitTurnPlayChanged();
+    ClientSim::flush();
+    QCOMPARE(pageCarousel(page), QStringLiteral("false,false,false,60"));
+    QCOMPARE(carouselSyncs(), syncs);
 }
 
 void tst_RosterControlCommands::toolsShown_data()
@@ -643,6 +658,186 @@ void tst_RosterControlCommands::switchesComeBackWhenNothingWasSent()
     QVERIFY(!switches.at(2)->isChecked());
     QCOMPARE(sentCommands(), QStringList());
     QCOMPARE(toolNames(), QStringList({"开启举手上台", "限制助教权限"}));
+}
+
+void tst_RosterControlCommands::enableRules_data()
+{
+    QTest::addColumn<SetUp>("setUp"); // before the controller is built
+    QTest::addColumn<SetUp>("change"); // afterwards, as the client reports it
+    QTest::addColumn<Probe>("probe");
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("changed");
+
+    const SetUp asIs([] {});
+    const Probe chat(privateChatOffer);
+    const QString discussing = QStringLiteral("vd- ID_PrivateChat_CanNotStartWhenInDiscussing");
+    const QString justSee = QStringLiteral("vd- ID_JustSee");
+    const auto classroom = [this](std::function<void(SimClassroomWindow*)> act) {
+        return SetUp([this, act] {
+            m_fixture.classroom()->bindToEngine(false);
+            act(m_fixture.classroom());
+        });
+    };
+
+    QTest::newRow("kick-out: the school forbids it once its settings come")
+        << SetUp([] { ClientSim::setKickoutEnabled(true); }) << SetUp([] {
+               ClientSim::setKickoutEnabled(false);
+               ClientSim::emitClassroomConfigReady();
+           }) << Probe(kickoutOffer) << "kick-out" << "no kick-out";
+    QTest::newRow("kick-out: the school allows it once its settings come")
+        << SetUp([] { ClientSim::setKickoutEnabled(false); }) << SetUp([] {
+               ClientSim::setKickoutEnabled(true);
+               ClientSim::emitClassroomConfigReady();
+           }) << Probe(kickoutOffer) << "no kick-out" << "kick-out";
+    QTest::newRow("kick-out: never for a group leader") << SetUp([] {
+        ClientSim::setKickoutEnabled(true);
+        ClientSim::setGroupLeader(kBob, true);
+        ClientSim::setLocalUser(kBob);
+    }) << asIs << Probe(kickoutOffer) << "no kick-out" << "no kick-out";
+
+    QTest::newRow("private chat: a discussion starts")
+        << asIs << SetUp([] { ClientSim::changeDiscussing(true); }) << chat << "v--" << discussing;
+    QTest::newRow("private chat: a discussion ends")
+        << SetUp([] { ClientSim::setGroupState(2); })
+        << SetUp([] { ClientSim::changeDiscussing(false); }) << chat << discussing << "v--";
+    QTest::newRow("private chat: while a screen is shared, greyed without a tip of its own")
+        << classroom([](SimClassroomWindow* c) { c->setScreenSharing(true); })
+        << classroom([](SimClassroomWindow* c) { c->setScreenSharing(false); }) << chat
+        << justSee << "v--";
+    QTest::newRow("private chat: two cameras")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); }) << asIs << chat
+        << "vd- ID_1v1NoSupportedGroup" << "vd- ID_1v1NoSupportedGroup";
+    QTest::newRow("private chat: a double-teacher class, no tip of its own")
+        << SetUp([] { ClientSim::setDoubleTeacherClass(true); }) << asIs << chat << justSee
+        << justSee;
+    QTest::newRow("private chat: nobody may go on stage")
+        << SetUp([] { ClientSim::setStageLimit(0); }) << asIs << chat
+        << "vd- ID_PrivateChat_1V0NotSupport" << "vd- ID_PrivateChat_1V0NotSupport";
+    QTest::newRow("private chat: the school forbids groups")
+        << SetUp([] { ClientSim::setMiniTools({{QStringLiteral("Group"), false}}); }) << asIs
+        << chat << justSee << justSee;
+    QTest::newRow("private chat: two cameras while discussing, the discussion's tip") << SetUp([] {
+        ClientSim::setHasDoubleCamera(true);
+        ClientSim::setGroupState(2);
+    }) << asIs << chat << discussing << discussing;
+
+    const Probe flags(stageAndAwardFlags);
+    QTest::newRow("up-stage and awards: region B hides")
+        << asIs << classroom([](SimClassroomWindow* c) { c->setRegionBShown(false); }) << flags
+        << "up-stage on on, awards on off" << "up-stage on on, awards off off";
+    QTest::newRow("up-stage: region A hides, region B does not take video")
+        << asIs
+        << classroom([](SimClassroomWindow* c) {
+               c->setAbility(ClassroomInterface::VideoInRegionB, false);
+               c->setRegionAShown(false);
+           })
+        << flags << "up-stage on on, awards on off" << "up-stage off off, awards on off";
+    QTest::newRow("up-stage: region B stops taking video")
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << classroom([](SimClassroomWindow* c) {
+               c->setAbility(ClassroomInterface::VideoInRegionB, false);
+           })
+        << flags << "up-stage on on, awards on off" << "up-stage off off, awards on off";
+    QTest::newRow("up-stage: region B hides behind a hidden region A")
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << classroom([](SimClassroomWindow* c) { c->setRegionBShown(false); }) << flags
+        << "up-stage on on, awards on off" << "up-stage off off, awards off off";
+    QTest::newRow("up-stage: region B counts for nothing while a screen is shared")
+        << classroom([](SimClassroomWindow* c) {
+               c->setRegionAShown(false);
+               c->setScreenSharing(true);
+           })
+        << asIs << flags << "up-stage off off, awards on off" << "up-stage off off, awards on off";
+
+    const Probe carousel(carouselSwitch);
+    QTest::newRow("carousel: region A hides")
+        << asIs << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << carousel << "carousel enabled" << "carousel disabled";
+    QTest::newRow("carousel: region A comes back")
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(false); })
+        << classroom([](SimClassroomWindow* c) { c->setRegionAShown(true); }) << carousel
+        << "carousel disabled" << "carousel enabled";
+    QTest::newRow("carousel: nobody may go on stage")
+        << SetUp([] { ClientSim::setStageLimit(0); }) << asIs << carousel << "carousel disabled"
+        << "carousel disabled";
+
+    const Probe assistants(assistantRow);
+    QTest::newRow("assistants' row: the teacher of a joint master class")
+        << SetUp([] { ClientSim::setJointMasterClass(true); }) << asIs << assistants
+        << "assistants' row" << "assistants' row";
+    QTest::newRow("assistants' row: not in another class")
+        << asIs << asIs << assistants << "no assistants' row" << "no assistants' row";
+    QTest::newRow("assistants' row: not for an assistant") << SetUp([] {
+        ClientSim::setJointMasterClass(true);
+        ClientSim::setLocalUser(kAssistant);
+    }) << asIs << assistants << "no assistants' row" << "no assistants' row";
+
+    const Probe handup(handupSwitch);
+    const QString on = QStringLiteral("hands up to stage on");
+    const QString off = QStringLiteral("hands up to stage off");
+    QTest::newRow("hands up to stage: the teacher reads the class's switch")
+        << SetUp([] { ClientSim::setAutoHandupStage(true); }) << asIs << handup << on << on;
+    QTest::newRow("hands up to stage: so does an assistant") << SetUp([] {
+        ClientSim::setAutoHandupStage(true);
+        ClientSim::setLocalUser(kAssistant);
+    }) << asIs << handup << on << on;
+    QTest::newRow("hands up to stage: so does a group leader") << SetUp([] {
+        ClientSim::setAutoHandupStage(true);
+        ClientSim::setGroupLeader(kAnn, true);
+        ClientSim::setLocalUser(kAnn);
+    }) << asIs << handup << on << on;
+    QTest::newRow("hands up to stage: a student does not") << SetUp([] {
+        ClientSim::setAutoHandupStage(true);
+        ClientSim::setLocalUser(kAnn);
+    }) << SetUp([] {
+        ClientSim::emitMoleResponse(ClientSim::Handler::AutoHandupStage, packMoleValue(true));
+    }) << handup << off << off;
+}
+
+// What the window offers follows the class, when built and on every report.
+void tst_RosterControlCommands::enableRules()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(SetUp, change);
+    QFETCH(Probe, probe);
+    QFETCH(QString, built);
+    QFETCH(QString, changed);
+
+    setUp();
+    makeView();
+    QCOMPARE(probe(m_fixture), built);
+    change();
+    ClientSim::flush();
+    QCOMPARE(probe(m_fixture), changed);
+}
+
+void tst_RosterControlCommands::toolsCloseTheWindow_data()
+{
+    QTest::addColumn<SetUp>("setUp");
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("breakout rooms")
+        << SetUp([] {}) << Act([](RosterWidgetNew* v) { emit v->groupTool(); }) << false;
+    QTest::newRow("random candidate")
+        << SetUp([] {}) << Act([](RosterWidgetNew* v) { emit v->randomTool(); }) << false;
+    QTest::newRow("breakout rooms in a two-camera class: the tip over the window")
+        << SetUp([] { ClientSim::setHasDoubleCamera(true); })
+        << Act([](RosterWidgetNew* v) { emit v->groupTool(); }) << true;
+}
+
+// The tool opens in the classroom, where the roster would stand in its way.
+void tst_RosterControlCommands::toolsCloseTheWindow()
+{
+    QFETCH(SetUp, setUp);
+    QFETCH(Act, act);
+    QFETCH(bool, shown);
+
+    setUp();
+    RosterWidgetNew* view = makeView();
+    view->show();
+    act(view);
+    QCOMPARE(view->isVisible(), shown);
 }
 
 QTEST_MAIN(tst_RosterControlCommands)

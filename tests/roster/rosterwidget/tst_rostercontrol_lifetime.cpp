@@ -143,6 +143,9 @@ void tst_RosterControlLifetime::goneWhilePending()
         break;
     case Pending::DeferredStage:
         emit view->stageChanged(kAnn, true);
+        // The move waits for the stage area, shown at once.
+        QCOMPARE(ClientSim::count(QStringLiteral("CommandClassroomState::setStageAreaVisible")), 1);
+        QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
         destroy(gone);
         break;
     case Pending::Carousel:
@@ -159,8 +162,11 @@ void tst_RosterControlLifetime::goneWhilePending()
 
     QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::kickoutUser")), 0);
     QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::privateChat")), 0);
-    if (pending == Pending::DeferredStage && gone == Gone::Controller)
+    // The waiting move goes with the window that asked for it.
+    if (pending == Pending::DeferredStage) {
         QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::upStage")), 0);
+        QCOMPARE(ClientSim::count(QStringLiteral("CommandUserSettings::trackUpStage")), 0);
+    }
     if (RosterControl* control = m_fixture.control())
         QCOMPARE(control->rosterWidget(), static_cast<QWidget*>(nullptr));
 }

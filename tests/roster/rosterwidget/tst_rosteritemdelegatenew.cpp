@@ -122,6 +122,72 @@ int opaquePixelsNear(const QImage& image, const QRect& area, const QColor& colou
     return count;
 }
 
+QFont pixelFont(int pixels)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// A grey box with its text centred: the teacher's, assistant's or offline tag.
+void drawDesignTag(QPainter& painter, const Geometry& g, const QRect& box, const QString& text)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(0x0AEDEDED));
+    painter.drawRoundedRect(QRectF(box), g.f(4), g.f(4), Qt::AbsoluteSize);
+    painter.setFont(pixelFont(g.f(12)));
+    painter.setPen(QColor(0x868686));
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// The member cell of a record without avatar or raised hand, drawn from the
+// design's own geometry.
+QImage designMemberCell(const Geometry& g, const Person& p, const QSize& size)
+{
+    QImage image = blankImage(size);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (p.online) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x1EBA55));
+        painter.drawEllipse(QRect(g.r.left(), g.r.center().y() - g.f(8) / 2, g.f(8), g.f(8)));
+    }
+    const QRect a = g.avatar();
+    const QFontMetrics nameMetrics(pixelFont(g.f(18)));
+    const QFontMetrics tagMetrics(pixelFont(g.f(12)));
+    const QString tag = p.identity == 0 ? qtTrId("ID_TeacherMaster")
+        : p.identity == 1               ? qtTrId("ID_TeacherAssistants")
+                                        : QString();
+    int room = g.r.width() - g.f(83);
+    if (!tag.isEmpty())
+        room -= tagMetrics.horizontalAdvance(tag) + g.f(6);
+    const QString name = nameMetrics.elidedText(p.name, Qt::ElideRight, room);
+    const QRect n(a.right() + g.f(13), a.top() - g.f(4), nameMetrics.horizontalAdvance(name),
+                  nameMetrics.height());
+    painter.setFont(pixelFont(g.f(18)));
+    painter.setPen(QColor(0xE6E6E6));
+    painter.drawText(n, Qt::AlignLeft | Qt::AlignTop, name);
+    if (!tag.isEmpty()) {
+        const int k = tagMetrics.height() + g.f(4);
+        drawDesignTag(painter, g,
+                      QRect(n.right() + g.f(6), n.top() + (n.height() - k) / 2,
+                            tagMetrics.horizontalAdvance(tag) + g.f(6), k),
+                      tag);
+    }
+    if (p.online) {
+        SvgPixmapCache::instance().paint(&painter, QRectF(g.camera()), icon("camera_open.svg"));
+        SvgPixmapCache::instance().paint(&painter, QRectF(g.microphone()), icon("mic_open.svg"));
+    } else {
+        const QString offline = qtTrId("ID_OffLine");
+        const int k = tagMetrics.height();
+        drawDesignTag(painter, g,
+                      QRect(n.left(), a.bottom() - k + g.f(3),
+                            tagMetrics.horizontalAdvance(offline) + g.f(6), k),
+                      offline);
+    }
+    return image;
+}
+
 bool sameIn(const QImage& a, const QImage& b, const QRect& area)
 {
     return differenceBounds(a, b, area).isEmpty();
@@ -149,12 +215,16 @@ private slots:
     void memberState_data();
     void memberState();
     void raisedHandCoversTheAvatar();
+    void memberCellByDesign_data();
+    void memberCellByDesign();
     void tagAndNameShareTheRoom_data();
     void tagAndNameShareTheRoom();
     void iconCell_data();
     void iconCell();
     void hoverHighlight_data();
     void hoverHighlight();
+    void hoverByDesign_data();
+    void hoverByDesign();
     void pressedCellShowsThePressedIcon();
     void drag_data();
     void drag();
@@ -276,6 +346,54 @@ void tst_RosterItemDelegateNew::raisedHandCoversTheAvatar()
     const QImage down = paintCell(delegate, model.index(0, 0), g.r);
     const QImage up = paintCell(delegate, model.index(1, 0), g.r);
     QCOMPARE(differenceBounds(down, up, g.r), g.avatar());
+}
+
+void tst_RosterItemDelegateNew::memberCellByDesign_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<Change>("change");
+
+    const QString longName = QStringLiteral("Wolfgang Amadeus Theophilus Mozart of Salzburg");
+    const auto as = [longName](int identity, bool online) {
+        return Change([=](Person& p) {
+            p.identity = identity;
+            p.online = online;
+            p.name = longName;
+        });
+    };
+    for (double scale : {1.0, 0.75, 1.5}) {
+        const QByteArray at = " at " + QByteArray::number(scale);
+        QTest::newRow("a teacher, his name shortened beside the tag" + at) << scale << as(0, true);
+        QTest::newRow("an offline assistant, both tags" + at) << scale << as(1, false);
+        QTest::newRow("a student, the whole room" + at) << scale << as(2, true);
+        QTest::newRow("an offline student" + at) << scale << Change([](Person& p) {
+            p.identity = 2;
+            p.online = false;
+        });
+    }
+}
+
+// Every pixel of the member cell where the design puts it: dot, name, tags,
+// icons, their sizes and the room between them.
+void tst_RosterItemDelegateNew::memberCellByDesign()
+{
+    QFETCH(double, scale);
+    QFETCH(Change, change);
+
+    RosterModelNew model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({member(change)});
+    RosterItemDelegateNew delegate(scale, nullptr, nullptr);
+    const Geometry g(scale, QRect(10, 5, qFloor(438 * scale), qFloor(72 * scale)));
+    const QSize size(g.r.right() + 40, g.r.bottom() + 20);
+    const QImage painted = paintCell(delegate, model.index(0, 0), g.r, QStyle::State_None, size);
+    const QImage expected = designMemberCell(g, model.personAt(0), size);
+    const QRect wrong = differenceBounds(painted, expected, painted.rect());
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("differs in %1,%2 %3x%4")
+                                             .arg(wrong.x())
+                                             .arg(wrong.y())
+                                             .arg(wrong.width())
+                                             .arg(wrong.height())));
 }
 
 void tst_RosterItemDelegateNew::tagAndNameShareTheRoom_data()
@@ -416,6 +534,39 @@ void tst_RosterItemDelegateNew::hoverHighlight()
     QCOMPARE(pixelsNear(painted, edge, QColor(0xBB, 0xBB, 0xBB, 0x1A), 8) == edge.width() * edge.height(),
              highlighted);
     QCOMPARE(inkBounds(painted, edge, kBlank).isEmpty(), !highlighted);
+}
+
+void tst_RosterItemDelegateNew::hoverByDesign_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("at 1") << 1.0;
+    QTest::newRow("at 0.75") << 0.75;
+    QTest::newRow("at 1.5") << 1.5;
+    QTest::newRow("at 1366/1920, a radius between pixels") << 1366 / 1920.0;
+}
+
+// The hovered square's corners round by the scaled design radius, unfloored.
+void tst_RosterItemDelegateNew::hoverByDesign()
+{
+    QFETCH(double, scale);
+
+    RosterModelNew model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    model.init({member()});
+    RosterItemDelegateNew delegate(scale, nullptr, nullptr);
+    const Geometry g(scale, QRect(0, 0, qFloor(98 * scale), qFloor(72 * scale)));
+    const QImage painted = paintCell(delegate, model.index(0, 2), g.r, QStyle::State_MouseOver);
+    QImage expected = blankImage(painted.size());
+    {
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(0x1ABBBBBB));
+        painter.drawRoundedRect(QRectF(g.icon()), 8 * scale, 8 * scale, Qt::AbsoluteSize);
+        SvgPixmapCache::instance().paint(&painter, QRectF(g.icon()),
+                                         model.index(0, 2).data(Qt::DecorationRole).toString());
+    }
+    QVERIFY(sameIn(painted, expected, painted.rect()));
 }
 
 void tst_RosterItemDelegateNew::pressedCellShowsThePressedIcon()

@@ -5,6 +5,7 @@
 #include "svgresource.h"
 
 #include <QAbstractItemModelTester>
+#include <QPainter>
 #include <QtTest>
 
 #include <functional>
@@ -70,6 +71,8 @@ private slots:
     void cellRules();
     void enableSwitchesChangeNoAnswer();
     void everyIconIsEmbedded();
+    void stageIconsAsInTheClassicWindow_data();
+    void stageIconsAsInTheClassicWindow();
     void display_data();
     void display();
     void fixedRolesAndInvalidIndex();
@@ -231,6 +234,58 @@ void tst_RosterModelNew::everyIconIsEmbedded()
         const QString fault = svgFault(icon(file));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+}
+
+void tst_RosterModelNew::stageIconsAsInTheClassicWindow_data()
+{
+    QTest::addColumn<QString>("controller");
+    QTest::addColumn<QString>("classic");
+    QTest::addColumn<QColor>("colour");
+
+    const QString up = QStringLiteral(":/Images/stage_up.svg");
+    const QString down = QStringLiteral(":/Images/stage_down.svg");
+    const QColor grey(0x5A5A5A);
+    QTest::newRow("on stage: the green up arrow")
+        << icon("upstage_on.svg") << up << QColor(0x3FB27F);
+    QTest::newRow("off stage: the down arrow") << icon("upstage.svg") << down << QColor(0xD8D8D8);
+    QTest::newRow("on stage, out of reach: the up arrow greyed")
+        << icon("upstage_on_disable.svg") << up << grey;
+    QTest::newRow("off stage, out of reach: the down arrow greyed")
+        << icon("upstage_disable.svg") << down << grey;
+}
+
+// One state, one picture, in both windows: the controller's 36-pixel icon
+// holds the classic 20-pixel one at its centre.
+void tst_RosterModelNew::stageIconsAsInTheClassicWindow()
+{
+    QFETCH(QString, controller);
+    QFETCH(QString, classic);
+    QFETCH(QColor, colour);
+
+    const auto rendered = [](const QString& path, const QRectF& where) {
+        QImage image(36, 36, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(path).render(&painter, where);
+        return image;
+    };
+    const QImage own = rendered(controller, QRectF(0, 0, 36, 36));
+    const QImage reference = rendered(classic, QRectF(8, 8, 20, 20));
+    int strokes = 0;
+    for (int y = 0; y < 36; ++y) {
+        for (int x = 0; x < 36; ++x) {
+            const QRgb mine = own.pixel(x, y);
+            QCOMPARE(qAlpha(mine), qAlpha(reference.pixel(x, y)));
+            // The stroke's colour, where the stroke covers most of the pixel.
+            if (qAlpha(mine) > 150) {
+                ++strokes;
+                QVERIFY(qAbs(qRed(mine) - colour.red()) <= 2);
+                QVERIFY(qAbs(qGreen(mine) - colour.green()) <= 2);
+                QVERIFY(qAbs(qBlue(mine) - colour.blue()) <= 2);
+            }
+        }
+    }
+    QVERIFY(strokes > 20);
 }
 
 void tst_RosterModelNew::display_data()

@@ -67,6 +67,8 @@ private slots:
     void navigationLetters_data();
     void navigationLetters();
     void firstIndexForLetter();
+    void firstIndexOutside_data();
+    void firstIndexOutside();
     void reSortListsTheVisibleRowsInOrder();
     void largeTablesFollowEveryChange_data();
     void largeTablesFollowEveryChange();
@@ -296,6 +298,41 @@ void tst_RosterSortFilterProxyModelNew::firstIndexForLetter()
     table.proxy.setFilterType(OfflineStudents);
     QCOMPARE(table.proxy.firstIndexForLetter('#'), table.proxy.index(0, 0));
     QVERIFY(!table.proxy.firstIndexForLetter('A').isValid());
+}
+
+void tst_RosterSortFilterProxyModelNew::firstIndexOutside_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<quint64>("uid"); // 0: none
+
+    // Ascending: Ann(2) bo(1) émile(7) Kim(8) 한x(9) 7x(3), with an empty name.
+    QTest::newRow("every letter shown: the first other character")
+        << QString::fromUtf8("ABÉK한") << 0 << quint64(3);
+    QTest::newRow("only A to Z shown: the first letter left out") << "ABK" << 0 << quint64(7);
+    QTest::newRow("only A shown: b is left out first") << "A" << 0 << quint64(1);
+    QTest::newRow("no letters shown: the first row with a name") << "" << 0 << quint64(2);
+    QTest::newRow("only the visible rows count") << "AB" << int(OfflineStudents) << quint64(9);
+}
+
+void tst_RosterSortFilterProxyModelNew::firstIndexOutside()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, filter);
+    QFETCH(quint64, uid);
+    Table table({member(1, QStringLiteral("bo")), member(2, QStringLiteral("Ann")),
+                 member(3, QStringLiteral("7x")), member(4, QString()),
+                 member(7, QString::fromUtf8("émile")), member(8, QStringLiteral("Kim")),
+                 member(9, QString(QChar(0xD55C)) + QStringLiteral("x"), false)});
+    table.proxy.sort(Name, Qt::AscendingOrder);
+    table.proxy.setFilterType(filter);
+    QList<QChar> keys;
+    for (const QChar key : shown)
+        keys << key;
+    const QModelIndex found = table.proxy.firstIndexOutside(keys);
+    QCOMPARE(found.isValid() ? recordAt(table.proxy, found.row()).uid : quint64(0), uid);
+    if (found.isValid())
+        QCOMPARE(found.column(), 0);
 }
 
 void tst_RosterSortFilterProxyModelNew::reSortListsTheVisibleRowsInOrder()

@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 #include <functional>
@@ -377,6 +378,12 @@ void tst_RosterTableViewNew::offlineTip()
     QFETCH(int, padding);
 
     Table table({student(7, [](Person& p) { p.online = false; })}, scale);
+    // The icon in the middle of the screen: a tip is kept on the screen, and
+    // a wide table has its icons beyond the right edge.
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    table.view.move(table.view.pos() + screenCentre
+                    - table.view.viewport()->mapToGlobal(table.centre(0, column)));
+    QCoreApplication::processEvents(); // the window's move settles
     table.click(0, column);
     QVERIFY(table.events.take().isEmpty());
 

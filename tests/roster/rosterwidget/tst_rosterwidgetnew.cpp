@@ -4,6 +4,7 @@
 #include "controlcenterbackground.h"
 #include "englishtexts.h"
 #include "qmovehandler.h"
+#include "rosteritemdelegatenew.h"
 #include "rosterwidgetnewfixture.h"
 #include "simwidgets.h"
 #include "svgresource.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTranslator>
+#include <QtMath>
 #include <QtTest>
 
 #include <functional>
@@ -32,6 +34,8 @@ private slots:
     void sizes_data();
     void sizes();
     void fixedSizesAtScaleOne();
+    void bottomButtons_data();
+    void bottomButtons();
     void initialState();
     void withoutLetterIndex();
     void clientWidgets();
@@ -72,22 +76,22 @@ void tst_RosterWidgetNew::sizes_data()
     QTest::addColumn<QSize>("pages");
     QTest::addColumn<QSize>("titleBar");
     QTest::addColumn<QSize>("scrollArea");
-    QTest::addColumn<QSize>("listContent");
+    QTest::addColumn<int>("listWidth");
     QTest::addColumn<int>("tableWidth");
     QTest::addColumn<QRect>("emptyResult");
 
     QTest::newRow("scale 1, teacher-like viewer")
         << 1.0 << true << QSize(960, 708) << QSize(912, 660) << QSize(884, 68) << QSize(884, 483)
-        << QSize(880, 85) << 836 << QRect(48, 316, 864, 77);
+        << 880 << 836 << QRect(48, 316, 864, 77);
     QTest::newRow("scale 1, another viewer: no bottom bar")
         << 1.0 << false << QSize(960, 708) << QSize(912, 660) << QSize(884, 68)
-        << QSize(884, 511) << QSize(880, 85) << 836 << QRect(48, 316, 864, 77);
+        << QSize(884, 511) << 880 << 836 << QRect(48, 316, 864, 77);
     QTest::newRow("scale 1.5, teacher-like viewer")
         << 1.5 << true << QSize(1440, 1062) << QSize(1368, 990) << QSize(1326, 102)
-        << QSize(1326, 724) << QSize(1322, 127) << 1254 << QRect(60, 474, 1320, 115);
+        << QSize(1326, 724) << 1322 << 1254 << QRect(60, 474, 1320, 115);
     QTest::newRow("scale 0.75, teacher-like viewer")
         << 0.75 << true << QSize(720, 531) << QSize(684, 495) << QSize(663, 51) << QSize(663, 362)
-        << QSize(659, 63) << 627 << QRect(42, 237, 636, 57);
+        << 659 << 627 << QRect(42, 237, 636, 57);
 }
 
 void tst_RosterWidgetNew::sizes()
@@ -101,7 +105,7 @@ void tst_RosterWidgetNew::sizes()
     QFETCH(QSize, pages);
     QFETCH(QSize, titleBar);
     QFETCH(QSize, scrollArea);
-    QFETCH(QSize, listContent);
+    QFETCH(int, listWidth);
     QFETCH(QRect, emptyResult);
     QCOMPARE(m_fixture.window()->size(), window);
     QCOMPARE(m_fixture.child<QWidget>("pageStack")->size(), pages);
@@ -110,7 +114,8 @@ void tst_RosterWidgetNew::sizes()
     QCOMPARE(m_fixture.child<QWidget>("titleBar")->size(), titleBar);
     QCOMPARE(m_fixture.header()->height(), int(20 * scale));
     QCOMPARE(m_fixture.scrollArea()->size(), scrollArea);
-    QCOMPARE(m_fixture.listContent()->size(), listContent);
+    // Empty tables: the list is as tall as what it stacks besides them.
+    QCOMPARE(m_fixture.listContent()->size(), QSize(listWidth, RosterWindowNewFixture::listExtra(scale)));
     QFETCH(int, tableWidth);
     QCOMPARE(m_fixture.students()->width(), tableWidth);
     QCOMPARE(m_fixture.teachers()->width(), tableWidth);
@@ -143,6 +148,42 @@ void tst_RosterWidgetNew::fixedSizesAtScaleOne()
     NavigationBar* bar = m_fixture.navigation();
     QCOMPARE(bar->x(), 960 - bar->width() - 78);
     QCOMPARE(bar->y(), (708 - bar->height()) / 2);
+}
+
+void tst_RosterWidgetNew::bottomButtons_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("at 1") << 1.0;
+    QTest::newRow("at 0.75") << 0.75;
+    QTest::newRow("at 1.5") << 1.5;
+}
+
+// Pills: the corners round by half the height, the text at the design size.
+void tst_RosterWidgetNew::bottomButtons()
+{
+    QFETCH(double, scale);
+    m_fixture.build(scale);
+    m_fixture.show();
+    const int radius = qFloor(18 * scale);
+    // The round corner passes 0.29 of its radius from the box's corner, diagonally.
+    const int outside = qFloor(radius * 0.2);
+    const int inside = qCeil(radius * 0.4);
+    // The window's own picture: a button's grab fills its corners with its colour.
+    const QImage window
+        = m_fixture.window()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor face(0x333333);
+    for (const char* name : {"settingsButton", "groupButton", "randomButton"}) {
+        auto* button = m_fixture.child<QPushButton>(name);
+        QCOMPARE(button->font().pixelSize(), qFloor(14 * scale));
+        const QRect box(button->mapTo(m_fixture.window(), QPoint(0, 0)), button->size());
+        for (const QPoint& corner : {box.topLeft(), box.topRight(), box.bottomLeft(),
+                                     box.bottomRight()}) {
+            const QPoint inward(corner.x() == box.left() ? 1 : -1,
+                                corner.y() == box.top() ? 1 : -1);
+            QVERIFY2(QColor(window.pixel(corner + inward * outside)) != face, name);
+            QCOMPARE(QColor(window.pixel(corner + inward * inside)), face);
+        }
+    }
 }
 
 void tst_RosterWidgetNew::initialState()
@@ -291,6 +332,15 @@ void tst_RosterWidgetNew::relays_data()
         emit f.teachers()->awardChanged(2, true);
     }) << QByteArray(SIGNAL(awardChanged(qulonglong, bool)))
                                                          << QVariantList {};
+    const auto dragFrom = [](RosterTableViewNew* table, qulonglong uid) {
+        emit qobject_cast<RosterItemDelegateNew*>(table->itemDelegate())->dragPerson(uid);
+    };
+    QTest::newRow("student delegate: drag") << Trigger([dragFrom](F& f) {
+        dragFrom(f.students(), 10);
+    }) << QByteArray(SIGNAL(dragPerson(qulonglong))) << QVariantList {qulonglong(10)};
+    QTest::newRow("teacher delegate: drag") << Trigger([dragFrom](F& f) {
+        dragFrom(f.teachers(), 2);
+    }) << QByteArray(SIGNAL(dragPerson(qulonglong))) << QVariantList {qulonglong(2)};
     QTest::newRow("breakout rooms button") << Trigger([](F& f) {
         QTest::mouseClick(f.child<QPushButton>("groupButton"), Qt::LeftButton);
     }) << QByteArray(SIGNAL(groupTool())) << QVariantList {};

@@ -1,6 +1,7 @@
 #include "clientsim.h"
 #include "englishtexts.h"
 #include "modelreading.h"
+#include "popupreading.h"
 #include "rosterwidgetnewfixture.h"
 #include "settingitembutton.h"
 #include "simwidgets.h"
@@ -39,39 +40,25 @@ QVector<Person> students()
             F::offline(F::student(kCyd, QStringLiteral("Cyd")))};
 }
 
-// What one item of the pop-up shows: "v" visible, "d" disabled, "c" checked,
-// "-" for each that does not hold.
-QString itemState(MoreSettingWidget* popup, MoreSettingType type)
+// n students under twenty initials in turn, lower case among them, and every
+// 97th under a digit.
+QVector<Person> initialled(int n)
 {
-    const QList<SettingItemButton*> items = popup->findChildren<SettingItemButton*>();
-    SettingItemButton* item = items.value(int(type));
-    if (!item)
-        return QStringLiteral("missing");
-    const QList<QLabel*> labels = item->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    const bool disabled = !labels.value(0) || !labels.value(0)->isEnabled();
-    const bool checked = labels.value(1) && labels.value(1)->property("check").toBool();
-    return QString::fromLatin1(item->isItemVisible() ? "v" : "-")
-        + QLatin1String(disabled ? "d" : "-") + QLatin1String(checked ? "c" : "-");
-}
-
-// The section of the red remove button.
-QWidget* kickoutSection(MoreSettingWidget* popup)
-{
-    for (QPushButton* button : popup->findChildren<QPushButton*>()) {
-        if (!qobject_cast<SettingItemButton*>(button) && button->parentWidget() != popup)
-            return button->parentWidget();
+    QVector<Person> all;
+    for (int i = 0; i < n; ++i) {
+        QString latin = QString(QLatin1Char(char('a' + i % 20))) + QStringLiteral("x%1").arg(i);
+        if (i % 97 == 0)
+            latin = QStringLiteral("7x%1").arg(i);
+        all << F::student(100 + quint64(i), latin, latin);
     }
-    qFatal("The pop-up has no remove button");
-    return nullptr;
+    return all;
 }
 
-QString popupState(MoreSettingWidget* popup)
+// The letter-index key a student files under.
+QString initialOf(const Person& p)
 {
-    QStringList items;
-    for (MoreSettingType type :
-         {MoreSettingMic, MoreSettingCamera, MoreSettingPrivateChat, MoreSettingChat})
-        items << itemState(popup, type);
-    return items.join(QLatin1Char(' '));
+    const QChar first = p.latinName.at(0);
+    return first.isLetter() ? QString(first.toUpper()) : QStringLiteral("#");
 }
 
 QString tracked(const QSignalSpy& spy)
@@ -114,14 +101,32 @@ private slots:
     void popupChoices();
     void popupPlacement_data();
     void popupPlacement();
+    void popupAnchoredAtTheCell_data();
+    void popupAnchoredAtTheCell();
+    void openTeacherPopupFollowsHisChanges();
     void popupFollowsItsMember();
     void popupFollowsReloads_data();
     void popupFollowsReloads();
+    void popupFollowsStandings_data();
+    void popupFollowsStandings();
+    void popupChoiceNeedsCurrentRecord_data();
+    void popupChoiceNeedsCurrentRecord();
     void avatarsRenderAnew_data();
     void avatarsRenderAnew();
     void lettersAfterBurst();
-    void jumpAndCurrentLetter();
+    void lettersFollowTheFilter();
+    void letterJumpLandsOnTheLetter_data();
+    void letterJumpLandsOnTheLetter();
+    void markAtTheBottom_data();
+    void markAtTheBottom();
+    void jumpToAKeyWithoutRows();
     void jumpToTeachers();
+    void letterIndexKeepsToItsRoom_data();
+    void letterIndexKeepsToItsRoom();
+    void letterIndexStaysBesideTheList_data();
+    void letterIndexStaysBesideTheList();
+    void lastRowEndsWithTheList_data();
+    void lastRowEndsWithTheList();
 
 private:
     RosterWidgetNew* window() const { return m_fixture.window(); }
@@ -129,6 +134,10 @@ private:
     RosterWidgetNew* filled(double scale = 1.0);
     void clickSection(int section);
     void openPopup(quint64 uid);
+    // Where a student row's top lies in the list content.
+    int rowTopInList(int row) const;
+    // The student row at the view's top edge; -1 above the students.
+    int rowAtTop() const;
 
     QTranslator m_translator;
     RosterWindowNewFixture m_fixture;
@@ -168,16 +177,23 @@ void tst_RosterWidgetNewOperations::clickSection(int section)
 
 void tst_RosterWidgetNewOperations::openPopup(quint64 uid)
 {
-    for (RosterTableViewNew* table : {m_fixture.students(), m_fixture.teachers()}) {
-        QAbstractItemModel* proxy = table->model();
-        for (int row = 0; row < proxy->rowCount(); ++row) {
-            if (recordAt(*proxy, row).uid == uid) {
-                emit table->moreSetting(proxy->index(row, 4));
-                return;
-            }
-        }
-    }
-    QFAIL("nobody to open the pop-up for");
+    if (!openMemberPopup(m_fixture, uid))
+        QFAIL("nobody to open the pop-up for");
+}
+
+int tst_RosterWidgetNewOperations::rowTopInList(int row) const
+{
+    RosterTableViewNew* table = m_fixture.students();
+    const QRect rect = table->visualRect(m_fixture.studentProxy()->index(row, 0));
+    return table->viewport()->mapTo(m_fixture.listContent(), rect.topLeft()).y();
+}
+
+int tst_RosterWidgetNewOperations::rowAtTop() const
+{
+    RosterTableViewNew* table = m_fixture.students();
+    const QPoint top = table->viewport()->mapFrom(m_fixture.listContent(),
+                                                  QPoint(0, m_fixture.scrollBar()->value()));
+    return table->rowAt(top.y());
 }
 
 void tst_RosterWidgetNewOperations::sortChoice_data()
@@ -219,13 +235,13 @@ void tst_RosterWidgetNewOperations::filterChoice_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("extra");
+    QTest::addColumn<int>("room"); // below the last row
 
-    QTest::newRow("all students") << 0 << QStringLiteral("全体学生") << 3 << 85;
-    QTest::newRow("online students") << 1 << QStringLiteral("在线学生") << 2 << 85;
+    QTest::newRow("all students") << 0 << QStringLiteral("全体学生") << 3 << 0;
+    QTest::newRow("online students") << 1 << QStringLiteral("在线学生") << 2 << 0;
     QTest::newRow("offline students: one row, a little more room") << 2 << QStringLiteral("离线学生")
-                                                                   << 1 << 90;
-    QTest::newRow("another value lists the offline ones, untracked") << 7 << QString() << 1 << 90;
+                                                                   << 1 << 5;
+    QTest::newRow("another value lists the offline ones, untracked") << 7 << QString() << 1 << 5;
 }
 
 void tst_RosterWidgetNewOperations::filterChoice()
@@ -233,7 +249,7 @@ void tst_RosterWidgetNewOperations::filterChoice()
     QFETCH(int, type);
     QFETCH(QString, name);
     QFETCH(int, rows);
-    QFETCH(int, extra);
+    QFETCH(int, room);
     filled();
     QSignalSpy tracking(window(), &RosterWidgetNew::trackSignal);
 
@@ -242,7 +258,11 @@ void tst_RosterWidgetNewOperations::filterChoice()
     QCOMPARE(m_fixture.studentProxy()->rowCount(), rows);
     QCOMPARE(m_fixture.students()->height(), rows * 72);
     QCOMPARE(m_fixture.listContent()->height(),
-             m_fixture.teachers()->height() + extra + m_fixture.students()->height());
+             m_fixture.teachers()->height() + F::listExtra(1) + m_fixture.students()->height()
+                 + room);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fixture.students()->geometry().bottom() + 1 + room,
+             m_fixture.listContent()->height());
 }
 
 void tst_RosterWidgetNewOperations::heightsFollowReachableMembers()
@@ -286,7 +306,7 @@ void tst_RosterWidgetNewOperations::heightsFollowReachableMembers()
     w->clear();
     QCOMPARE(m_fixture.students()->height(), 0);
     QCOMPARE(m_fixture.teachers()->height(), 0);
-    QCOMPARE(m_fixture.listContent()->height(), int(int(85 * 1.5) + 5 * 1.5));
+    QCOMPARE(m_fixture.listContent()->height(), int(F::listExtra(1.5) + 5 * 1.5));
 }
 
 void tst_RosterWidgetNewOperations::emptyNotice_data()
@@ -526,7 +546,7 @@ void tst_RosterWidgetNewOperations::popupFill()
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->personId(), member.uid);
     QCOMPARE(popupState(popup), items);
-    QCOMPARE(kickoutSection(popup)->isVisibleTo(popup), kickout);
+    QCOMPARE(popupKickoutSection(popup)->isVisibleTo(popup), kickout);
     if (!privateChatEnabled) {
         popup->findChildren<SettingItemButton*>().at(MoreSettingPrivateChat)->click();
         QCOMPARE(SimWidgets::shownTips().last().text,
@@ -545,7 +565,7 @@ void tst_RosterWidgetNewOperations::teacherPopupOnlyShows()
     openPopup(kAssistant);
     MoreSettingWidget* popup = m_fixture.popup();
     QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
-    QVERIFY(!kickoutSection(popup)->isVisibleTo(popup));
+    QVERIFY(!popupKickoutSection(popup)->isVisibleTo(popup));
 
     // A teacher who comes again refreshes his pop-up.
     assistant.muted = false;
@@ -675,6 +695,62 @@ void tst_RosterWidgetNewOperations::popupPlacement()
     QVERIFY(screen.contains(popup->geometry().topLeft()));
 }
 
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<quint64>("uid");
+
+    QTest::newRow("a student at 1") << 1.0 << kBob;
+    QTest::newRow("a student at 0.75") << 0.75 << kBob;
+    QTest::newRow("the assistant at 1.5") << 1.5 << kAssistant;
+}
+
+// Opened from its cell, the pop-up hangs from the cell's top-right corner.
+void tst_RosterWidgetNewOperations::popupAnchoredAtTheCell()
+{
+    QFETCH(double, scale);
+    QFETCH(quint64, uid);
+    RosterWidgetNew* w = filled(scale);
+    RosterTableViewNew* table = uid == kAssistant ? m_fixture.teachers() : m_fixture.students();
+    QModelIndex cell;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        if (recordAt(*table->model(), row).uid == uid)
+            cell = table->model()->index(row, 4);
+    }
+    const auto cornerOf = [&] { return table->mapToGlobal(table->visualRect(cell).topRight()); };
+    // Where the pop-up has room beside the cell on the screen.
+    w->move(w->pos() + QPoint(300, 80) - cornerOf());
+    openPopup(uid);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QVERIFY(popup->isVisible());
+
+    const QPoint corner = cornerOf();
+    const QPoint offset(int(20 * scale) + int(24 * scale), int(26 * scale) + int(24 * scale));
+    QVERIFY(w->screen()->geometry().contains(QRect(corner - offset, popup->size())));
+    QCOMPARE(popup->pos(), corner - offset);
+}
+
+// What the controller tells of a teacher shows in his open pop-up at once.
+void tst_RosterWidgetNewOperations::openTeacherPopupFollowsHisChanges()
+{
+    RosterWidgetNew* w = filled();
+    openPopup(kAssistant);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QCOMPARE(popupState(popup), QStringLiteral("vd- vdc --- ---"));
+    Person assistant = F::teacher(kAssistant, QStringLiteral("Anna"), 1);
+    assistant.muted = true;
+    w->updateTeacher(assistant, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vdc --- ---"));
+    assistant.camera = Roster::CameraOff;
+    w->updateTeacher(assistant, PersonCamera);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
+    // Another teacher's change leaves it alone.
+    Person teacher = F::teacher(kTeacher, QStringLiteral("Tess"));
+    teacher.muted = false;
+    w->updateTeacher(teacher, PersonMicrophone);
+    QCOMPARE(popupState(popup), QStringLiteral("vdc vd- --- ---"));
+}
+
 void tst_RosterWidgetNewOperations::popupFollowsItsMember()
 {
     RosterWidgetNew* w = filled();
@@ -762,6 +838,106 @@ void tst_RosterWidgetNewOperations::popupFollowsReloads()
         QCOMPARE(popupState(popup), items);
 }
 
+namespace {
+
+// Group change: the standings as they are, but for one member.
+SetUp standing(quint64 uid, int manageState)
+{
+    return [uid, manageState](F& f) {
+        f.window()->refreshStandings([uid, manageState](quint64 member) {
+            Roster::Standing standing;
+            standing.manageState = member == uid ? manageState : 2;
+            standing.sameGroup = member != uid || manageState != 0;
+            return standing;
+        });
+    };
+}
+
+} // namespace
+
+void tst_RosterWidgetNewOperations::popupFollowsStandings_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<bool>("kickout");
+
+    QTest::newRow("a group change takes him out of the user's authority")
+        << standing(kAnn, 0) << "vd- vdc --- ---" << false;
+    QTest::newRow("a group change of another member only")
+        << standing(kBob, 0) << "v-- vdc v-- v--" << true;
+    QTest::newRow("the class stops letting members be removed")
+        << SetUp([](F& f) { f.window()->setKickoutEnabled(false); }) << "v-- vdc v-- v--"
+        << false;
+    QTest::newRow("private chat is switched off")
+        << SetUp([](F& f) { f.window()->setPrivateChatEnabled(false); }) << "v-- vdc vd- v--"
+        << true;
+}
+
+// The open pop-up offers what his record and the class allow now.
+void tst_RosterWidgetNewOperations::popupFollowsStandings()
+{
+    QFETCH(SetUp, change);
+    QFETCH(QString, items);
+    QFETCH(bool, kickout);
+    RosterWidgetNew* w = filled();
+    w->setKickoutEnabled(true);
+    openPopup(kAnn);
+    MoreSettingWidget* popup = m_fixture.popup();
+    QCOMPARE(popupState(popup), QStringLiteral("v-- vdc v-- v--"));
+    QVERIFY(popupKickoutSection(popup)->isVisibleTo(popup));
+
+    change(m_fixture);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popupState(popup), items);
+    QCOMPARE(popupKickoutSection(popup)->isVisibleTo(popup), kickout);
+}
+
+void tst_RosterWidgetNewOperations::popupChoiceNeedsCurrentRecord_data()
+{
+    QTest::addColumn<SetUp>("change");
+    QTest::addColumn<bool>("acts");
+
+    QTest::newRow("still under the user's authority: acts") << SetUp([](F&) {}) << true;
+    QTest::newRow("no longer under it after a group change") << standing(kAnn, 0) << false;
+    QTest::newRow("made group leader, before a teacher-like user") << SetUp([](F& f) {
+        Person leader = F::student(kAnn, QStringLiteral("Ann"));
+        leader.identity = 3;
+        f.window()->initStudents({leader, F::student(kBob, QStringLiteral("Bob"))});
+    }) << false;
+    QTest::newRow("moved to the teachers' list") << SetUp([](F& f) {
+        f.window()->removeStudent(kAnn);
+        f.window()->addTeacher(F::teacher(kAnn, QStringLiteral("Ann"), 1));
+    }) << false;
+    QTest::newRow("gone from the class") << SetUp([](F& f) { f.window()->removeStudent(kAnn); })
+                                         << false;
+}
+
+// A choice made on the pop-up acts only while his record allows it: the
+// click may come from a pop-up drawn before the change.
+void tst_RosterWidgetNewOperations::popupChoiceNeedsCurrentRecord()
+{
+    QFETCH(SetUp, change);
+    QFETCH(bool, acts);
+    RosterWidgetNew* w = filled();
+    w->setKickoutEnabled(true);
+    openPopup(kAnn);
+    MoreSettingWidget* popup = m_fixture.popup();
+    change(m_fixture);
+
+    QSignalSpy mic(w, &RosterWidgetNew::micChanged);
+    QSignalSpy chat(w, &RosterWidgetNew::chatChanged);
+    QSignalSpy kickout(w, &RosterWidgetNew::kickout);
+    QSignalSpy privateChat(w, &RosterWidgetNew::startPrivateChat);
+    for (MoreSettingType type :
+         {MoreSettingMic, MoreSettingChat, MoreSettingKickout, MoreSettingPrivateChat})
+        emit popup->clickItem(kAnn, type);
+    const int expected = acts ? 1 : 0;
+    QCOMPARE(mic.count(), expected);
+    QCOMPARE(chat.count(), expected);
+    QCOMPARE(kickout.count(), expected);
+    QCOMPARE(privateChat.count(), expected);
+}
+
 void tst_RosterWidgetNewOperations::avatarsRenderAnew_data()
 {
     QTest::addColumn<SetUp>("change");
@@ -824,7 +1000,11 @@ void tst_RosterWidgetNewOperations::lettersAfterBurst()
     QCOMPARE(bar->height(), before);
     QCoreApplication::processEvents();
     QCOMPARE(bar->height(), (1 + 3 + 20) * 20);
-    QCOMPARE(bar->y(), (w->height() - bar->height()) / 2);
+    // Centred on the window it would cross the bottom bar's divider: it
+    // stands just above it.
+    const int divider = m_fixture.child<QWidget>("bottomDivider")->y();
+    QVERIFY((w->height() - bar->height()) / 2 + bar->height() > divider);
+    QCOMPARE(bar->y() + bar->height(), divider);
 
     // A reload and an emptying are followed too.
     w->clear();
@@ -839,62 +1019,363 @@ void tst_RosterWidgetNewOperations::lettersAfterBurst()
     QCOMPARE(bar->height(), 2 * 20);
 }
 
-void tst_RosterWidgetNewOperations::jumpAndCurrentLetter()
+void tst_RosterWidgetNewOperations::lettersFollowTheFilter()
+{
+    filled();
+    NavigationBar* bar = m_fixture.navigation();
+    const auto keys = [&] {
+        QStringList found = bar->cells().keys();
+        found.removeOne(QStringLiteral("teacher"));
+        return found.join(QString());
+    };
+    QCOMPARE(keys(), QStringLiteral("ABC"));
+    const struct
+    {
+        SelectItemType type;
+        const char* keys;
+    } steps[] = {{OnlineStudents, "AB"}, {OfflineStudents, "C"}, {AllStudents, "ABC"}};
+    for (const auto& step : steps) {
+        emit m_fixture.filter()->signalSelectChanged(step.type);
+        QCoreApplication::processEvents();
+        QCOMPARE(keys(), QString::fromLatin1(step.keys));
+        QCOMPARE(bar->height(), (1 + int(qstrlen(step.keys))) * 20);
+    }
+}
+
+void tst_RosterWidgetNewOperations::letterJumpLandsOnTheLetter_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("students");
+    for (const double scale : {1.0, 0.75}) {
+        for (const int students : {30, 2000}) {
+            QTest::addRow("scale %g, %d students", scale, students) << scale << students;
+        }
+    }
+}
+
+void tst_RosterWidgetNewOperations::letterJumpLandsOnTheLetter()
+{
+    QFETCH(double, scale);
+    QFETCH(int, students);
+    RosterWidgetNew* w = m_fixture.build(scale);
+    w->initTeachers(staff());
+    w->initStudents(initialled(students));
+    m_fixture.show();
+    QCoreApplication::processEvents();
+    QSignalSpy tracking(w, &RosterWidgetNew::trackSignal);
+    QScrollBar* bar = m_fixture.scrollBar();
+    NavigationBar* letters = m_fixture.navigation();
+    RosterTableViewNew* table = m_fixture.students();
+    RosterSortFilterProxyModelNew* proxy = m_fixture.studentProxy();
+    const int viewport = m_fixture.scrollArea()->viewport()->height();
+    QVERIFY(bar->maximum() > 0);
+
+    const QMap<QString, QRect> cells = letters->cells();
+    QCOMPARE(cells.size(), 1 + 20 + 1);
+    int atTheEnd = 0;
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell) {
+        const QString key = cell.key();
+        if (key == QLatin1String("teacher"))
+            continue;
+        // Start from the far side of the list, so that every jump moves.
+        bar->setValue(key < QStringLiteral("M") ? bar->maximum() : 0);
+        letters->setCurrent(QStringLiteral("teacher"));
+        QTest::mousePress(letters, Qt::LeftButton, {}, cell.value().center());
+        QTest::mouseRelease(letters, Qt::LeftButton, {}, cell.value().center());
+        QCOMPARE(tracked(tracking), QString::fromUtf8("定位"));
+
+        int first = -1;
+        for (int row = 0; row < proxy->rowCount() && first < 0; ++row) {
+            if (initialOf(recordAt(*proxy, row)) == key)
+                first = row;
+        }
+        QVERIFY(first >= 0);
+        const int rowTop = rowTopInList(first);
+        const int value = bar->value();
+        if (value < bar->maximum()) {
+            // The letter's first row is the first row shown, whole.
+            QCOMPARE(value, rowTop);
+            QCOMPARE(rowAtTop(), first);
+        } else {
+            // The list is at its end and the row is in sight.
+            ++atTheEnd;
+            QVERIFY(rowTop >= value);
+            QVERIFY(rowTop + table->rowHeight(first) <= value + viewport);
+        }
+        // The mark shows the letter jumped to...
+        QCOMPARE(letters->current(), key);
+        if (value == bar->maximum())
+            continue;
+        // ...and reads the row at the top edge as the list scrolls: one
+        // pixel up shows the row before.
+        bar->setValue(value - 1);
+        QCOMPARE(letters->current(),
+                 first == 0 ? QStringLiteral("teacher") : initialOf(recordAt(*proxy, first - 1)));
+        bar->setValue(value);
+        QCOMPARE(letters->current(), key);
+    }
+    // The last letters of the short class lie within its last screen.
+    if (students == 30)
+        QVERIFY(atTheEnd > 0);
+}
+
+void tst_RosterWidgetNewOperations::markAtTheBottom_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("students");
+    QTest::addColumn<int>("tail");
+    for (const double scale : {1.0, 0.75}) {
+        QTest::addRow("scale %g, 2,000 students: the digits last", scale) << scale << 2000 << 0;
+        QTest::addRow("scale %g, 30 students, the last eleven under #", scale) << scale << 20 << 10;
+    }
+}
+
+void tst_RosterWidgetNewOperations::markAtTheBottom()
+{
+    QFETCH(double, scale);
+    QFETCH(int, students);
+    QFETCH(int, tail);
+    RosterWidgetNew* w = m_fixture.build(scale);
+    QVector<Person> all = initialled(students);
+    for (int i = 0; i < tail; ++i)
+        all << F::student(5000 + quint64(i), QStringLiteral("9z%1").arg(i));
+    w->initStudents(all);
+    m_fixture.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = m_fixture.scrollBar();
+    RosterSortFilterProxyModelNew* proxy = m_fixture.studentProxy();
+    QVERIFY(bar->maximum() > 0);
+
+    bar->setValue(bar->maximum());
+    const QString last = initialOf(recordAt(*proxy, proxy->rowCount() - 1));
+    QCOMPARE(initialOf(recordAt(*proxy, rowAtTop())), last);
+    QCOMPARE(m_fixture.navigation()->current(), last);
+    bar->setValue(0);
+    QCOMPARE(m_fixture.navigation()->current(), QStringLiteral("teacher"));
+}
+
+void tst_RosterWidgetNewOperations::jumpToAKeyWithoutRows()
 {
     RosterWidgetNew* w = m_fixture.build();
     w->initTeachers(staff());
-    QVector<Person> all;
-    for (int i = 0; i < 2000; ++i) {
-        // Twenty initials, lower case among them, and some digits.
-        QString latin = QString(QLatin1Char(char('a' + i % 20))) + QStringLiteral("x%1").arg(i);
-        if (i % 97 == 0)
-            latin = QStringLiteral("7x%1").arg(i);
-        all << F::student(100 + i, latin, latin);
-    }
-    w->initStudents(all);
+    w->initStudents(initialled(200));
     m_fixture.show();
-    QSignalSpy tracking(w, &RosterWidgetNew::trackSignal);
     QScrollBar* bar = m_fixture.scrollBar();
-    QVERIFY(bar->maximum() > 100000);
     NavigationBar* letters = m_fixture.navigation();
-
-    const auto rowTop = [&](const QString& key) {
-        const QModelIndex first = m_fixture.studentProxy()->firstIndexForLetter(key.at(0));
-        return m_fixture.students()->mapTo(m_fixture.listContent(),
-                                           m_fixture.students()->visualRect(first).topLeft()).y();
-    };
-    for (const QString& key : {QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("#")}) {
-        letters->setCurrent(QStringLiteral("teacher"));
-        emit letters->selectType(key);
-        QCOMPARE(tracked(tracking), QString::fromUtf8("定位"));
-        const qint64 expected = qint64(rowTop(key)) * (bar->maximum() - bar->minimum())
-            / m_fixture.listContent()->height();
-        QCOMPARE(bar->value(), int(expected));
-        // The jump itself does not move the mark.
-        QCOMPARE(letters->current(), QStringLiteral("teacher"));
-    }
-
-    // Scrolling marks the initial of the row at the top, in upper case.
-    for (int value : {bar->maximum() / 3, bar->maximum() / 2, bar->maximum()}) {
-        bar->setValue(value);
-        const qint64 y = qint64(value) * m_fixture.listContent()->height() / bar->maximum();
-        const QPoint inTable = m_fixture.students()->mapFrom(m_fixture.listContent(), QPoint(0, int(y)));
-        const QModelIndex index = m_fixture.students()->indexAt(QPoint(2, inTable.y()));
-        QVERIFY(index.isValid());
-        const QString latin = recordAt(*m_fixture.studentProxy(), index.row()).latinName;
-        const QString key = latin.at(0).isLetter() ? latin.left(1).toUpper() : QStringLiteral("#");
-        QCOMPARE(letters->current(), key);
-    }
-    bar->setValue(0);
-    QCOMPARE(letters->current(), QStringLiteral("teacher"));
-
-    // A key found nowhere and an empty one move nothing and fail nothing.
+    // A key found nowhere leads to the students' first row; an empty one
+    // moves nothing; neither fails.
     bar->setValue(500);
-    emit letters->selectType(QStringLiteral("Q"));
-    const int atQ = bar->value();
+    emit letters->selectType(QStringLiteral("Y"));
+    QCOMPARE(bar->value(),
+             m_fixture.students()->mapTo(m_fixture.listContent(), QPoint(0, 0)).y());
+    const int atY = bar->value();
     emit letters->selectType(QString());
-    QCOMPARE(bar->value(), atQ);
-    QVERIFY(bar->value() >= 0);
+    QCOMPARE(bar->value(), atY);
+}
+
+void tst_RosterWidgetNewOperations::letterIndexKeepsToItsRoom_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QVector<Person>>("students");
+    QTest::addColumn<QString>("keys"); // in code order
+
+    QVector<Person> hangul;
+    for (int i = 0; i < 11172; ++i) {
+        const QString name = QString(QChar(0xAC00 + i)) + QStringLiteral("x");
+        hangul << F::student(100 + quint64(i), name);
+    }
+    QTest::newRow("11,172 Hangul names: one # for all") << 1.0 << hangul << "#";
+    QTest::newRow("11,172 Hangul names at 0.75") << 0.75 << hangul << "#";
+
+    QVector<Person> mixed;
+    quint64 uid = 100;
+    for (const char* latin : {"Ann", "ben", "Kim", "Zoe", "7x", "_y"}) {
+        for (int i = 0; i < 3; ++i)
+            mixed << F::student(uid++, QString::fromLatin1(latin) + QString::number(i));
+    }
+    mixed << F::student(uid++, QString::fromUtf8("Élodie"));
+    for (int i = 0; i < 40; ++i)
+        mixed << F::student(uid++, QString(QChar(0xD55C + i)) + QStringLiteral("x"));
+    QTest::newRow("a mixed class past the room: A to Z kept, the rest under #")
+        << 1.0 << mixed << "#ABKZ";
+
+    QVector<Person> fits = mixed.mid(0, 19);
+    QTest::newRow("a mixed class that fits keeps its own letters")
+        << 1.0 << fits << QString::fromUtf8("#ABKZÉ");
+}
+
+void tst_RosterWidgetNewOperations::letterIndexKeepsToItsRoom()
+{
+    QFETCH(double, scale);
+    QFETCH(QVector<Person>, students);
+    QFETCH(QString, keys);
+    RosterWidgetNew* w = m_fixture.build(scale);
+    w->initTeachers(staff());
+    w->initStudents(students);
+    m_fixture.show();
+    QCoreApplication::processEvents();
+    NavigationBar* letters = m_fixture.navigation();
+    RosterSortFilterProxyModelNew* proxy = m_fixture.studentProxy();
+
+    QStringList shown = letters->cells().keys();
+    shown.removeOne(QStringLiteral("teacher"));
+    std::sort(shown.begin(), shown.end(), [](const QString& a, const QString& b) {
+        return a.at(0).unicode() < b.at(0).unicode();
+    });
+    QCOMPARE(shown.join(QString()), keys);
+
+    // Inside the page below the title bar, every cell where it can be seen
+    // and pressed.
+    QWidget* page = m_fixture.child<QWidget>("rosterPage");
+    const QRect room(0, m_fixture.child<QWidget>("titleBar")->height(), page->width(),
+                     page->height() - m_fixture.child<QWidget>("titleBar")->height());
+    QVERIFY2(room.contains(letters->geometry()),
+             qPrintable(QStringLiteral("%1 px tall at y %2")
+                            .arg(letters->height())
+                            .arg(letters->y())));
+    QCOMPARE(letters->height(), int((shown.size() + 1) * 20 * scale));
+
+    // Every row is under a shown key; "#" leads to the first under no
+    // shown letter.
+    int other = -1;
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        const QString key = initialOf(recordAt(*proxy, row));
+        if (!shown.contains(key)) {
+            QVERIFY2(shown.contains(QStringLiteral("#")), qPrintable(key));
+            if (other < 0)
+                other = row;
+        } else if (key == QLatin1String("#") && other < 0) {
+            other = row;
+        }
+    }
+    QVERIFY(other >= 0);
+    QScrollBar* bar = m_fixture.scrollBar();
+    const QRect cell = letters->cells().value(QStringLiteral("#"));
+    QTest::mousePress(letters, Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(letters, Qt::LeftButton, {}, cell.center());
+    QCOMPARE(bar->value(), qMin(rowTopInList(other), bar->maximum()));
+    QCOMPARE(letters->current(), QStringLiteral("#"));
+
+    // A row under a letter the index has no room for marks "#".
+    bar->setValue(0);
+    bar->setValue(qMin(rowTopInList(other), bar->maximum()));
+    const QString top = initialOf(recordAt(*proxy, rowAtTop()));
+    QCOMPARE(letters->current(), shown.contains(top) ? top : QStringLiteral("#"));
+}
+
+void tst_RosterWidgetNewOperations::letterIndexStaysBesideTheList_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("teacherLike");
+    for (const double scale : {1.0, 0.75, 1366.0 / 1920}) {
+        QTest::addRow("scale %g, the teacher's bottom bar", scale) << scale << true;
+        QTest::addRow("scale %g, no bottom bar", scale) << scale << false;
+    }
+}
+
+void tst_RosterWidgetNewOperations::letterIndexStaysBesideTheList()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, teacherLike);
+    RosterWidgetNew* w = m_fixture.build(scale, teacherLike);
+    w->initTeachers(staff());
+    // Every letter of A to Z, and "#": the fullest index a latin class gives.
+    QVector<Person> students;
+    quint64 uid = 100;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        for (int i = 0; i < 3; ++i)
+            students << F::student(uid++, QLatin1Char(letter) + QStringLiteral("x%1").arg(i));
+    }
+    students << F::student(uid++, QStringLiteral("7x"));
+    w->initStudents(students);
+    m_fixture.show();
+    QCoreApplication::processEvents();
+    NavigationBar* letters = m_fixture.navigation();
+    RosterSortFilterProxyModelNew* proxy = m_fixture.studentProxy();
+    const QMap<QString, QRect> cells = letters->cells();
+    QCOMPARE(cells.size(), 1 + 26 + 1);
+
+    // The list's side of the page: below the title bar, above the bottom
+    // bar's divider while the bar shows.
+    QWidget* page = m_fixture.child<QWidget>("rosterPage");
+    const auto inPage = [page](const QWidget* child) {
+        return QRect(child->mapTo(page, QPoint(0, 0)), child->size());
+    };
+    const int top = inPage(m_fixture.child<QWidget>("titleBar")).bottom() + 1;
+    const int bottom = teacherLike ? inPage(m_fixture.child<QWidget>("bottomDivider")).top()
+                                   : page->height();
+    const QRect listArea(0, top, page->width(), bottom - top);
+    const QRect index = letters->geometry();
+    QVERIFY2(listArea.contains(index),
+             qPrintable(QStringLiteral("%1 px tall at y %2, the list from %3 to %4")
+                            .arg(index.height())
+                            .arg(index.y())
+                            .arg(top)
+                            .arg(bottom)));
+    for (const char* name : {"settingsButton", "groupButton", "randomButton", "closeButton"}) {
+        const QWidget* button = m_fixture.child<QWidget>(name);
+        if (button->isVisible())
+            QVERIFY2(!inPage(button).intersects(index), name);
+    }
+    // Every cell keeps room for its letter.
+    for (const QRect& cell : cells)
+        QVERIFY(cell.height() >= int(14 * scale));
+
+    // Each key leads to its first row; the teacher's to the top.
+    QScrollBar* bar = m_fixture.scrollBar();
+    QVERIFY(bar->maximum() > 0);
+    for (auto cell = cells.cbegin(); cell != cells.cend(); ++cell) {
+        const QString key = cell.key();
+        bar->setValue(key == QLatin1String("teacher") ? bar->maximum() / 2 : 0);
+        // A mark on no key, so that each press is a new choice.
+        letters->setCurrent(QString());
+        QTest::mousePress(letters, Qt::LeftButton, {}, cell.value().center());
+        QTest::mouseRelease(letters, Qt::LeftButton, {}, cell.value().center());
+        QCOMPARE(letters->current(), key);
+        int first = -1;
+        for (int row = 0; row < proxy->rowCount() && first < 0; ++row) {
+            if (initialOf(recordAt(*proxy, row)) == key)
+                first = row;
+        }
+        QCOMPARE(bar->value(), key == QLatin1String("teacher")
+                     ? 0
+                     : qMin(rowTopInList(first), bar->maximum()));
+        if (key != QLatin1String("teacher"))
+            QVERIFY2(first >= 0, qPrintable(key));
+    }
+}
+
+void tst_RosterWidgetNewOperations::lastRowEndsWithTheList_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("teachers");
+    for (const double scale : {0.75, 1366.0 / 1920, 0.8, 1.5}) {
+        QTest::addRow("scale %g, with teachers", scale) << scale << true;
+        QTest::addRow("scale %g, no teachers", scale) << scale << false;
+    }
+}
+
+void tst_RosterWidgetNewOperations::lastRowEndsWithTheList()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, teachers);
+    RosterWidgetNew* w = m_fixture.build(scale);
+    if (teachers)
+        w->initTeachers(staff());
+    w->initStudents(initialled(500));
+    m_fixture.show();
+    QCoreApplication::processEvents();
+    RosterTableViewNew* table = m_fixture.students();
+    const int row = table->rowHeight(0);
+    QCOMPARE(row, int(72 * scale));
+    QCOMPARE(table->height(), 500 * row);
+    QCOMPARE(m_fixture.teachers()->height(), (teachers ? 2 : 0) * row);
+
+    // The last row ends where the list does, also scrolled to the end.
+    QCOMPARE(rowTopInList(499) + row, m_fixture.listContent()->height());
+    QScrollBar* bar = m_fixture.scrollBar();
+    bar->setValue(bar->maximum());
+    QCOMPARE(rowTopInList(499) + row - bar->value(), m_fixture.scrollArea()->viewport()->height());
 }
 
 void tst_RosterWidgetNewOperations::jumpToTeachers()

@@ -316,12 +316,21 @@ void tst_StageSettingWidget::engineStateDuringADrag()
 
     slider->setValue(60);
     page.setCarouselState(true, false, true, 30);
-    // The user's own change still settles, once.
+    // The engine's other settings show; the interval the user is choosing
+    // has not gone out yet and stands, and settles once.
+    QVERIFY(page.isCarouselOn());
+    QVERIFY(page.isSequence());
+    QCOMPARE(page.carouselInterval(), 60);
     QVERIFY(settleTimerOf(page)->isActive());
-    QVERIFY(!page.isIntervalChangedByUser());
+    QVERIFY(page.isIntervalChangedByUser());
     QTRY_COMPARE(changes.count(), 1);
     QVERIFY(!settleTimerOf(page)->isActive());
+    QCOMPARE(page.carouselInterval(), 60);
+
+    // Once it has gone, the engine's interval shows again.
+    page.setCarouselState(true, false, true, 30);
     QCOMPARE(page.carouselInterval(), 30);
+    QVERIFY(!page.isIntervalChangedByUser());
 }
 
 void tst_StageSettingWidget::carouselState_data()

@@ -3,6 +3,11 @@
 #include "englishtexts.h"
 #include "paintprobe.h"
 #include "sendmouse.h"
+#include "sliderrects.h"
+#include "svgpixmapcache.h"
+
+#include <QPainter>
+#include <QTextOption>
 
 #include <QtTest>
 
@@ -20,6 +25,8 @@ private slots:
     void pressDragRelease();
     void touch();
     void painting();
+    void paintingByDesign_data();
+    void paintingByDesign();
 
 private:
     QTranslator m_translator;
@@ -174,6 +181,84 @@ void tst_TimeSlider::painting()
     // Labels at 10 and 90 stand at the ends of the scale.
     QVERIFY(pixelsNear(image, QRect(0, 20, 32, 32), QColor(QStringLiteral("#868686")), 30) > 0);
     QVERIFY(pixelsNear(image, QRect(528, 20, 30, 32), QColor(QStringLiteral("#868686")), 30) > 0);
+}
+
+void tst_TimeSlider::paintingByDesign_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("at 10") << 1.0 << 10;
+    QTest::newRow("at 50") << 1.0 << 50;
+    QTest::newRow("at 90") << 1.0 << 90;
+    QTest::newRow("at 30, scale 0.75") << 0.75 << 30;
+    QTest::newRow("at 77, scale 1.5") << 1.5 << 77;
+}
+
+// Every pixel where the design puts it: the track, labels every 20 seconds,
+// long and short ticks between them, the recommendation under 30, the handle
+// and the value on it.
+void tst_TimeSlider::paintingByDesign()
+{
+    QFETCH(double, scale);
+    QFETCH(int, value);
+
+    TimeSlider slider(scale, nullptr);
+    slider.resize(int(560 * scale), slider.sizeHint().height());
+    slider.setValue(value);
+    const QImage painted = renderedSlider(slider);
+
+    const QRect r = sliderRect(&slider, QStyle::SC_SliderHandle);
+    const double s = scale;
+    const double h = 32 * s;
+    QImage expected(slider.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const QRect track(QPoint(0, int(r.center().y() - h / 2)),
+                          QSize(int(slider.width() - 2 * s), int(h)));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x333333));
+        painter.drawRoundedRect(track, h / 2, h / 2);
+
+        QFont font = slider.font();
+        font.setPixelSize(qFloor(14 * s));
+        painter.setFont(font);
+        const QFontMetrics fm(font);
+        const auto textAt = [&](const QString& text, int left, int top) {
+            const QSize size(fm.horizontalAdvance(text), fm.height());
+            painter.drawText(QRect(QPoint(left, top), size), text, QTextOption());
+        };
+        painter.setPen(QColor(0x868686));
+        const int n = 17;
+        const double step = (slider.width() - 32 * s) / (n - 1);
+        for (int i = 0; i < n; ++i) {
+            const double x = 16 * s + step * i;
+            if (i % 4 == 0 || i == n - 1) {
+                const QString label = QString::number(i / 4 * 20 + 10);
+                textAt(label, int(x - fm.horizontalAdvance(label) / 2),
+                       track.center().y() - fm.height() / 2);
+            } else {
+                SvgPixmapCache::instance().paint(
+                    &painter, QRectF(x - s / 2, r.center().y() - 7 * s / 2, s, 7 * s),
+                    QStringLiteral(":/Images/rosterNew/%1.svg")
+                        .arg(QLatin1String(i % 2 == 0 ? "keduL" : "kedu")));
+            }
+        }
+        const QString recommend = qtTrId("ID_Recommend");
+        textAt(recommend, int(16 * s + 4 * step - fm.horizontalAdvance(recommend) / 2),
+               int(r.bottom() + 8 * s));
+
+        const int d = int(32 * s);
+        painter.drawPixmap(QRect(r.center().x() - d / 2, track.center().y() - d / 2, d, d),
+                           QPixmap(QStringLiteral(":/Images/rosterNew/more/slider_handle.png")));
+        const QString shown = QString::number(value);
+        painter.setPen(Qt::black);
+        textAt(shown, r.center().x() - fm.horizontalAdvance(shown) / 2,
+               track.center().y() - fm.height() / 2);
+    }
+    QCOMPARE(differenceBounds(painted, expected, painted.rect()), QRect());
 }
 
 QTEST_MAIN(tst_TimeSlider)

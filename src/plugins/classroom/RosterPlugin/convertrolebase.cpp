@@ -57,51 +57,10 @@ Roster::Device firstDevice(const Model& model, quint64 uid, bool teacherLike,
     return deviceOfClientType(model.getClientType(uid));
 }
 
-// How far the local user may act on a member: a teacher-like user on anyone
-// of the own group but its leaders, a group leader on the others of the
-// group fully and on himself a little. The local user's own answers are
-// asked once.
-class ClassicStanding final
-{
-public:
-    explicit ClassicStanding(const QPointer<Model>& model)
-        : m_model(model)
-        , m_localGroup(model->getGroupId(0))
-        , m_teacherLike(model->isTeacherLike(0))
-        , m_leader(model->isGroupLeader(0))
-        , m_self(Model::getLocalUserId())
-    { }
-
-    Roster::Standing operator()(quint64 uid) const
-    {
-        Roster::Standing standing;
-        if (!m_model)
-            return standing;
-        standing.sameGroup = m_model->getGroupId(uid) == m_localGroup;
-        if (!standing.sameGroup)
-            return standing;
-        if (m_teacherLike && !m_model->isGroupLeader(uid))
-            standing.manageState = 2;
-        if (m_leader)
-            standing.manageState = uid == m_self ? 1 : 2;
-        return standing;
-    }
-
-private:
-    QPointer<Model> m_model;
-    quint8 m_localGroup;
-    bool m_teacherLike;
-    bool m_leader;
-    quint64 m_self;
-};
-
-} // namespace
-
-Roster::Person memberLiveState(qulonglong uid)
+Roster::Person liveState(Model* model, quint64 uid, bool teacherLike)
 {
     Roster::Person person;
     person.uid = uid;
-    const QPointer<Model> model = Model::getInstance();
     if (!model)
         return person;
     const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
@@ -124,7 +83,6 @@ Roster::Person memberLiveState(qulonglong uid)
             person.camera = Roster::CameraOn;
     }
 
-    const bool teacherLike = model->isTeacherLike(uid);
     const std::vector<quint8> clientIds
         = teacherLike ? model->getAllClientID(uid) : std::vector<quint8>();
     person.device = firstDevice(*model, uid, teacherLike, clientIds);
@@ -136,19 +94,41 @@ Roster::Person memberLiveState(qulonglong uid)
     person.handsUp = CommandHandsup(uid).handsIsUp();
     if (settings)
         person.canChat = !settings->isSilent(uid);
-    person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
     if (const QPointer<StageData> stages = StageData::getInstance())
         person.stageCount = stages->getStageCount(uid);
     return person;
 }
 
+} // namespace
+
+Roster::Person memberLiveState(qulonglong uid)
+{
+    const QPointer<Model> model = Model::getInstance();
+    Roster::Person person = liveState(model, uid, model && model->isTeacherLike(uid));
+    if (model)
+        person.sameGroup = model->getGroupId(0) == model->getGroupId(uid);
+    return person;
+}
+
+Roster::Person memberLiveState(const RosterMembership::Member& member)
+{
+    return liveState(Model::getInstance(), member.uid, member.teacher || member.assistant);
+}
+
 Roster::Person convertRoleBase(qulonglong uid)
 {
-    Roster::Person person = memberLiveState(uid);
     const QPointer<Model> model = Model::getInstance();
     if (!model)
-        return person;
-    const Roster::Standing standing = ClassicStanding(model)(uid);
+        return memberLiveState(uid);
+    const RosterMembership membership(*model);
+    return convertRoleBase(membership, membership.member(uid));
+}
+
+Roster::Person convertRoleBase(const RosterMembership& membership,
+                               const RosterMembership::Member& member)
+{
+    Roster::Person person = memberLiveState(member);
+    const Roster::Standing standing = membership.classicStanding(member);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;
     return person;
@@ -158,5 +138,8 @@ std::function<Roster::Standing(quint64 uid)> classicStanding(const QPointer<Mode
 {
     if (!model)
         return {};
-    return ClassicStanding(model);
+    // Asked while the client lives: the tables ask at once.
+    return [membership = RosterMembership(*model)](quint64 uid) {
+        return membership.classicStanding(membership.member(uid));
+    };
 }

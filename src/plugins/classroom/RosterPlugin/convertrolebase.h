@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rostermembership.h"
 #include "rosterperson.h"
 
 #include <QPointer>
@@ -14,9 +15,16 @@ class Model;
 // management rule. A client object that is gone leaves its fields at their
 // defaults.
 Roster::Person memberLiveState(qulonglong uid);
+// The same for a member whose role and group were asked already; his
+// standing is left to the caller.
+Roster::Person memberLiveState(const RosterMembership::Member& member);
 
 // Builds the classic roster's record of one member from the client's answers.
 Roster::Person convertRoleBase(qulonglong uid);
+// The same within a pass over many members: the rule and the member's
+// answers to it already asked.
+Roster::Person convertRoleBase(const RosterMembership& membership,
+                               const RosterMembership::Member& member);
 
 // How the local user stands towards members by the classic roster's rule: the
 // local user's own answers are asked once, for a pass over many members.

@@ -5,8 +5,19 @@
 namespace {
 
 constexpr int kOpeningMinutes = 5;
+constexpr int kMaxMinutes = 6000;
 
 } // namespace
+
+int kickoutMinutesLeft(qint64 classEndSecs, qint64 nowSecs)
+{
+    if (classEndSecs <= nowSecs)
+        return 0;
+    // The difference of any two 64-bit times fits unsigned; the bound comes
+    // before the narrowing, so a garbage end time gives the bound.
+    const quint64 secondsLeft = quint64(classEndSecs) - quint64(nowSecs);
+    return int(qMin<quint64>(secondsLeft / 60, kMaxMinutes));
+}
 
 int kickoutOpeningValue(int minimum, int maximum)
 {

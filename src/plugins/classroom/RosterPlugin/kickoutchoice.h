@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // What a kick-out dialog's slider position means, in minutes and in words.
 struct KickoutChoice
@@ -11,6 +12,10 @@ struct KickoutChoice
     QString amount;
     QString meaning;
 };
+
+// Whole minutes from now to classEndSecs (seconds since the epoch), bounded to
+// 0..6000, for any end time at all: the most a kick-out dialog offers.
+int kickoutMinutesLeft(qint64 classEndSecs, qint64 nowSecs);
 
 // Where a kick-out slider opens: 5 minutes, or its largest value when fewer
 // minutes are left.

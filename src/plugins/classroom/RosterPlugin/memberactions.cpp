@@ -8,12 +8,10 @@
 #include "zequtils.h"
 
 #include <QDebug>
-#include <QLocale>
 
 namespace {
 
 constexpr int kStageAreaSettleMs = 15;
-constexpr qint64 kAwardGuardMs = 250;
 // Where a move onto the stage came from, for the client's tracking.
 constexpr char kStageSource[] = "花名册上下台";
 constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
@@ -59,7 +57,7 @@ std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regi
     return regionA || (regionB && !sharing && videoInRegionB);
 }
 
-void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong uid, bool up)
+void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong uid, bool up)
 {
     const QPointer<Model> model = Model::getInstance();
     if (!model)
@@ -67,10 +65,13 @@ void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong u
     // A shared screen covers the stage: show the stage area first and let it
     // settle before the member moves.
     if (model->getScreenShareFlag() && sharing && !regionA) {
+        // Asked from a window that is gone: nobody waits for it.
+        if (!window)
+            return;
         if (CommandClassroomState* state = model->getCommandClassroomState())
             state->setStageAreaVisible(true);
         QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call setStageAreaVisible" << uid;
-        QTimer::singleShot(kStageAreaSettleMs, context, [uid, up] {
+        QTimer::singleShot(kStageAreaSettleMs, window, [uid, up] {
             QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "call upstage" << uid;
             sendUpStage(uid, up);
         });
@@ -79,34 +80,35 @@ void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong u
     sendUpStage(uid, up);
 }
 
-bool AwardClickGuard::refuses(quint64 uid, const QDateTime& now) const
+bool stillAllowed(const MemberRule& allows, qulonglong uid, const char* command)
 {
-    const QDateTime last = m_lastSent.value(uid);
-    const qint64 interval = last.isValid() ? last.msecsTo(now) : 0;
-    if (interval <= 0 || interval >= kAwardGuardMs)
-        return false;
-    const QLocale c = QLocale::c();
-    const QString format = QStringLiteral("hh:mm:ss.zzz");
-    QDebug line = QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).warning();
-    if (m_quoting == TimeQuoting::Plain)
-        line.noquote();
-    line << "click award too fast, last click at" << c.toString(last, format) << "now:"
-         << c.toString(now, format) << "interval:" << interval;
-    return true;
+    if (allows && allows(uid))
+        return true;
+    QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info()
+        << command << "dropped, the member may no longer be acted on:" << uid;
+    return false;
 }
 
-void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong uid)
+void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
+                                qulonglong uid, MemberRule allows)
 {
     if (hasShownPrivateChatFirstTip()) {
         sendPrivateChat(uid);
         return;
     }
+    // The flag is written only once the question closes: until then a
+    // second click would ask again, over the first question.
+    std::shared_ptr<void> taken = turn.take();
+    if (!taken)
+        return;
     // Asked once the click is over, as the kick-out dialog is.
     const QPointer<QWidget> window(parent);
-    QTimer::singleShot(0, context, [context, window, uid] {
-        // A second click may have waited behind the first question.
+    QTimer::singleShot(0, context, [context, window, uid, allows, taken]() mutable {
+        const std::shared_ptr<void> held = std::move(taken);
+        // Another window may have asked meanwhile.
         if (hasShownPrivateChatFirstTip()) {
-            sendPrivateChat(uid);
+            if (stillAllowed(allows, uid, "privateChat"))
+                sendPrivateChat(uid);
             return;
         }
         if (!window)
@@ -118,7 +120,8 @@ void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong ui
             ZeqMessageBox::Yes);
         // Asked once per user, whatever the answer.
         ZeqUserSettings::instance()->setUserSettings(QString::fromLatin1(kFirstTipKey), true);
-        if (alive && window && answer == ZeqMessageBox::Yes)
+        if (alive && window && answer == ZeqMessageBox::Yes
+            && stillAllowed(allows, uid, "privateChat"))
             sendPrivateChat(uid);
     });
 }

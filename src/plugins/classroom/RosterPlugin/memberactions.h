@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDateTime>
+#include "modalturn.h"
+
 #include <QDialog>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -21,38 +21,25 @@ std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regi
 
 // Moves uid onto or off the stage. While a shared screen covers the stage the
 // stage area is shown first and the move follows once it has settled, unless
-// context is gone by then.
-void requestStageMove(QObject* context, bool sharing, bool regionA, qulonglong uid, bool up);
+// the window that asked for it is gone by then.
+void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong uid, bool up);
 
-// Refuses a second award click on the same member that comes too soon after
-// the last award sent to him, on the client's clock: a double click awards
-// once, quick clicks on two members award both.
-class AwardClickGuard final
-{
-public:
-    enum class TimeQuoting { Quoted, Plain };
-    explicit AwardClickGuard(TimeQuoting quoting)
-        : m_quoting(quoting)
-    {
-    }
+// Whether the front's tables, as they stand now, let the user act on uid.
+// Asked only while the context that gave it lives.
+using MemberRule = std::function<bool(qulonglong uid)>;
 
-    // Logs the refusal. A first click, the same millisecond and a clock set
-    // back are no repeated click.
-    bool refuses(quint64 uid, const QDateTime& now) const;
-    void sent(quint64 uid, const QDateTime& now) { m_lastSent.insert(uid, now); }
-    void forget(quint64 uid) { m_lastSent.remove(uid); }
-    void clear() { m_lastSent.clear(); }
-    int size() const { return m_lastSent.size(); }
-
-private:
-    TimeQuoting m_quoting;
-    QMap<quint64, QDateTime> m_lastSent;
-};
+// Whether a command asked for before a dialog may still go out once it has
+// closed: the member's record may have changed, or gone, meanwhile. Logs
+// what it drops.
+bool stillAllowed(const MemberRule& allows, qulonglong uid, const char* command);
 
 // Starts a private chat with uid. The first time for this user a question
 // over parent asks first, once the click is over; the chat starts only when
-// it is answered yes and parent and context outlived it.
-void startPrivateChatAskingOnce(QObject* context, QWidget* parent, qulonglong uid);
+// it is answered yes, parent and context outlived it and allows still holds
+// for uid. While the question holds turn, a further first-time request is
+// dropped.
+void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
+                                qulonglong uid, MemberRule allows);
 
 // Removes uid from the class for the given seconds.
 void sendKickout(qulonglong uid, int seconds);
@@ -60,13 +47,21 @@ void sendKickout(qulonglong uid, int seconds);
 // Opens the kick-out dialog that open builds (null: nothing to ask) once the
 // click that asked for it is over: run from the click itself, its loop could
 // take the table still handling the click with it. The member is removed for
-// the seconds read from the dialog only when it was accepted and it, its
-// window and context all outlived it.
+// the seconds read from the dialog only when it was accepted, it, its window
+// and context all outlived it, and allows still holds for uid. While the
+// dialog holds turn, from the request until it has closed, a further request
+// is dropped.
 template<class Dialog>
-void kickoutAfterDialog(QObject* context, std::function<Dialog*()> open,
-                        std::function<int(const Dialog&)> secondsOf, qulonglong uid)
+void kickoutAfterDialog(QObject* context, ModalTurn& turn, std::function<Dialog*()> open,
+                        std::function<int(const Dialog&)> secondsOf, qulonglong uid,
+                        MemberRule allows)
 {
-    QTimer::singleShot(0, context, [context, open, secondsOf, uid] {
+    std::shared_ptr<void> taken = turn.take();
+    if (!taken)
+        return;
+    QTimer::singleShot(0, context, [context, open, secondsOf, uid, allows, taken]() mutable {
+        // Given back when this ends, even if the window went meanwhile.
+        const std::shared_ptr<void> held = std::move(taken);
         const QPointer<QObject> alive(context);
         const QPointer<Dialog> dialog = open();
         if (!dialog)
@@ -77,7 +72,7 @@ void kickoutAfterDialog(QObject* context, std::function<Dialog*()> open,
         const bool intact = alive && dialog && (!hadWindow || window);
         const int seconds = dialog ? secondsOf(*dialog) : 0;
         delete dialog.data();
-        if (intact && result == QDialog::Accepted)
+        if (intact && result == QDialog::Accepted && stillAllowed(allows, uid, "kickout"))
             sendKickout(uid, seconds);
     });
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kMaxMinutes = 6000;
 
 const QString& tickTemplate()
 {
@@ -63,12 +62,7 @@ OutMessageBox::~OutMessageBox() = default;
 
 int OutMessageBox::minutesLeft(qint64 classEndSecs, qint64 nowSecs)
 {
-    if (classEndSecs <= nowSecs)
-        return 0;
-    // The difference of any two 64-bit times fits unsigned; the bound comes
-    // before the narrowing, so a garbage end time gives the bound.
-    const quint64 secondsLeft = quint64(classEndSecs) - quint64(nowSecs);
-    return int(qMin<quint64>(secondsLeft / 60, kMaxMinutes));
+    return kickoutMinutesLeft(classEndSecs, nowSecs);
 }
 
 void OutMessageBox::onValueChanged(int nSlider)

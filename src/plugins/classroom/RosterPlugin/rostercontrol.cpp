@@ -7,7 +7,6 @@
 #include "classroomconfig.h"
 #include "classroomcontrolcenter.h"
 #include "classroominterface.h"
-#include "cnlhelper.h"
 #include "commandclassroomstate.h"
 #include "commandequipmentstate.h"
 #include "commandgroup.h"
@@ -15,6 +14,7 @@
 #include "convertrolebase.h"
 #include "coreengine.h"
 #include "dropability.h"
+#include "kickoutchoice.h"
 #include "listensupport.h"
 #include "memberavatar.h"
 #include "model.h"
@@ -22,12 +22,13 @@
 #include "molepayload.h"
 #include "organization.h"
 #include "outclassmessagebox.h"
-#include "outmessagebox.h"
 #include "rosterawards.h"
 #include "rosterlistdiff.h"
+#include "rostermembership.h"
 #include "rosterscale.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
+#include "rosterwholeclass.h"
 #include "rosterwidgetnew.h"
 #include "stagedata.h"
 #include "zeqsettings.h"
@@ -65,42 +66,26 @@ bool wantsLetterIndex()
     return ui == QLocale(QLocale::Chinese) || ui == QLocale(QLocale::English);
 }
 
-} // namespace
+// The controller shows teachers and assistants in one list. The values
+// number the lists of a pass over many members.
+enum ShownList : int { NoList = -1, TeacherList, StudentList };
+constexpr int kShownLists = 2;
 
-// How the local user stands towards members: full authority inside the local
-// group for a teacher-like user, a limited one for a group leader (over his
-// own row too), none outside the group. The local user's own answers are
-// asked once, for a pass over many members.
-class RosterControl::Standing final
+ShownList windowListOf(RosterMembership::List list)
 {
-public:
-    explicit Standing(Model& model)
-        : m_model(model)
-        , m_localGroup(model.getGroupId(0))
-        , m_teacherLike(model.isTeacherLike(0))
-        , m_leader(model.isGroupLeader(0))
-    {
+    switch (list) {
+    case RosterMembership::List::Teacher:
+    case RosterMembership::List::Assistant:
+        return TeacherList;
+    case RosterMembership::List::Student:
+        return StudentList;
+    case RosterMembership::List::None:
+        break;
     }
+    return NoList;
+}
 
-    Roster::Standing operator()(quint64 uid) const
-    {
-        Roster::Standing standing;
-        standing.sameGroup = m_model.getGroupId(uid) == m_localGroup;
-        if (standing.sameGroup) {
-            if (m_teacherLike)
-                standing.manageState = 2;
-            if (m_leader)
-                standing.manageState = 1;
-        }
-        return standing;
-    }
-
-private:
-    Model& m_model;
-    quint8 m_localGroup;
-    bool m_teacherLike;
-    bool m_leader;
-};
+} // namespace
 
 RosterControl::RosterControl(ClassroomInterface* classroom, QObject* parent)
     : QObject(parent)
@@ -314,11 +299,8 @@ bool RosterControl::isSameGroup(qulonglong uid) const
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return false;
-    // The master classroom sees every group's students.
-    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-    if (group && group->inMasterClassoom())
-        return true;
-    return model->getGroupId(0) == model->getGroupId(uid);
+    const RosterMembership membership(*model);
+    return membership.listsGroupOf(membership.member(uid));
 }
 
 Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) const
@@ -326,13 +308,15 @@ Roster::Person RosterControl::convertRoleBase(quint64 uid, bool withAvatar) cons
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return memberLiveState(uid);
-    return build(*model, uid, withAvatar ? Avatar::Render : Avatar::Shown, Standing(*model));
+    const RosterMembership membership(*model);
+    return build(membership, membership.member(uid), withAvatar ? Avatar::Render : Avatar::Shown);
 }
 
-Roster::Person RosterControl::build(Model& model, quint64 uid, Avatar avatar,
-                                    const Standing& standingOf) const
+Roster::Person RosterControl::build(const RosterMembership& membership,
+                                    const RosterMembership::Member& member, Avatar avatar) const
 {
-    Roster::Person person = memberLiveState(uid);
+    const quint64 uid = member.uid;
+    Roster::Person person = memberLiveState(member);
     if (avatar == Avatar::Render) {
         const qreal ratio = m_view ? m_view->devicePixelRatioF() : qGuiApp->devicePixelRatio();
         person.avatar = MemberAvatar::render(uid, kAvatarSize, ratio);
@@ -342,20 +326,17 @@ Roster::Person RosterControl::build(Model& model, quint64 uid, Avatar avatar,
         if (shown.uid == uid)
             person.avatar = shown.avatar;
     }
-    if (model.isTeacher(uid))
-        person.identity = 0;
-    else if (model.isTeacherAssistant(uid))
-        person.identity = 1;
-    else if (model.isGroupLeader(uid))
-        person.identity = 3;
-    else if (model.isStudent(uid))
-        person.identity = 2;
-    const Roster::Standing standing = standingOf(uid);
+    person.identity = RosterMembership::identityOf(member);
+    const Roster::Standing standing = membership.controllerStanding(member);
     person.sameGroup = standing.sameGroup;
     person.manageState = standing.manageState;
-    if (const std::shared_ptr<CommandUserSettings> settings = model.getCommandUserSettings())
+    // An enabled microphone's state already says whether he is muted.
+    if (person.microphone != Roster::MicrophoneDisabled) {
+        person.muted = person.microphone == Roster::MicrophoneOff;
+    } else if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
         person.muted = settings->isMuted(uid);
-    person.latinName = CNLHelper::Instance()->CNToEL(person.name);
+    }
+    person.latinName = m_latinNames.of(person.name);
     return person;
 }
 
@@ -374,24 +355,28 @@ void RosterControl::loadAllPersons()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
-    m_loadedFor = RosterViewer::of(*model);
     // What holds for the whole class is asked once for the pass.
-    const Standing standing(*model);
-    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-    const bool everyGroup = group && group->inMasterClassoom();
-    const quint8 localGroup = model->getGroupId(0);
+    const RosterMembership membership(*model);
+    m_loadedFor = membership.viewer();
     const std::set<quint64> all = model->getAllPersons();
     QVector<Roster::Person> teachers;
     QVector<Roster::Person> students;
     students.reserve(int(all.size()));
     // The window was just emptied: it shows no picture to keep.
-    for (const quint64 uid : all) {
-        if (model->isTeacher(uid))
-            teachers.prepend(build(*model, uid, Avatar::None, standing));
-        else if (model->isTeacherAssistant(uid))
-            teachers.append(build(*model, uid, Avatar::None, standing));
-        else if (model->isStudent(uid) && (everyGroup || model->getGroupId(uid) == localGroup))
-            students.append(build(*model, uid, Avatar::None, standing));
+    for (const RosterMembership::Member& member : membership.members(all)) {
+        switch (membership.listOf(member)) {
+        case RosterMembership::List::Teacher:
+            teachers.prepend(build(membership, member, Avatar::None));
+            break;
+        case RosterMembership::List::Assistant:
+            teachers.append(build(membership, member, Avatar::None));
+            break;
+        case RosterMembership::List::Student:
+            students.append(build(membership, member, Avatar::None));
+            break;
+        case RosterMembership::List::None:
+            break;
+        }
     }
     loadTeachers(std::move(teachers));
     loadStudents(std::move(students));
@@ -407,10 +392,11 @@ class WindowList final
 public:
     using Add = void (RosterWidgetNew::*)(QVector<Roster::Person>);
     using Remove = void (RosterWidgetNew::*)(const std::vector<quint64>&);
-    WindowList(RosterWidgetNew& view, Add add, Remove remove)
+    WindowList(RosterWidgetNew& view, Add add, Remove remove, Add replace)
         : m_view(view)
         , m_add(add)
         , m_remove(remove)
+        , m_replace(replace)
     {
     }
     void removePersons(const std::vector<quint64>& uids)
@@ -423,11 +409,17 @@ public:
         if (!persons.isEmpty())
             (m_view.*m_add)(std::move(persons));
     }
+    void replacePersons(QVector<Roster::Person> persons)
+    {
+        if (!persons.isEmpty())
+            (m_view.*m_replace)(std::move(persons));
+    }
 
 private:
     RosterWidgetNew& m_view;
     Add m_add;
     Remove m_remove;
+    Add m_replace;
 };
 
 } // namespace
@@ -441,28 +433,28 @@ void RosterControl::applyUserList()
         loadAllPersons();
         return;
     }
-    enum List { Teachers, Students };
-    const Standing standing(*model);
-    const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-    const bool everyGroup = group && group->inMasterClassoom();
-    const quint8 localGroup = model->getGroupId(0);
+    const RosterMembership membership(*model);
+    const std::set<quint64> listed = model->getAllPersons();
+    // Each member's role and group asked once, for the placing and the build.
+    const std::vector<RosterMembership::Member> members = membership.members(listed);
     const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
-        model->getAllPersons(),
+        listed,
         [&](quint64 uid) {
-            if (model->isTeacherLike(uid))
-                return int(Teachers);
-            if (model->isStudent(uid) && (everyGroup || model->getGroupId(uid) == localGroup))
-                return int(Students);
-            return -1;
+            return int(windowListOf(membership.listOf(*RosterMembership::find(members, uid))));
         },
         {m_view->teacherUids(), m_view->studentUids()});
+    // Everyone listed is built as a full load builds him, so that what
+    // changed without a signal of its own shows now. The window keeps the
+    // pictures of records that stay as they were, and renders the others.
     const auto build = [&](quint64 uid) {
-        return this->build(*model, uid, Avatar::Shown, standing);
+        return this->build(membership, *RosterMembership::find(members, uid), Avatar::None);
     };
-    WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers);
-    RosterListDiff::apply(teachers, changes[Teachers], build);
-    WindowList students(*m_view, &RosterWidgetNew::addStudents, &RosterWidgetNew::removeStudents);
-    RosterListDiff::apply(students, changes[Students], build);
+    WindowList teachers(*m_view, &RosterWidgetNew::addTeachers, &RosterWidgetNew::removeTeachers,
+                        &RosterWidgetNew::replaceTeachers);
+    RosterListDiff::apply(teachers, changes[TeacherList], build);
+    WindowList students(*m_view, &RosterWidgetNew::addStudents, &RosterWidgetNew::removeStudents,
+                        &RosterWidgetNew::replaceStudents);
+    RosterListDiff::apply(students, changes[StudentList], build);
     updateShowMinTool();
 }
 
@@ -483,10 +475,18 @@ void RosterControl::addPerson(qulonglong uid)
     const QPointer<Model> model = Model::getInstance();
     if (!model || !m_view)
         return;
-    if (model->isTeacherLike(uid))
-        m_view->addTeacher(convertRoleBase(uid, true));
-    else if (model->isStudent(uid) && isSameGroup(uid))
-        m_view->addStudent(convertRoleBase(uid, true));
+    const RosterMembership membership(*model);
+    const RosterMembership::Member member = membership.member(uid);
+    switch (windowListOf(membership.listOf(member))) {
+    case TeacherList:
+        m_view->addTeacher(build(membership, member, Avatar::Render));
+        break;
+    case StudentList:
+        m_view->addStudent(build(membership, member, Avatar::Render));
+        break;
+    case NoList:
+        break;
+    }
 }
 
 void RosterControl::removePerson(qulonglong uid)
@@ -494,10 +494,16 @@ void RosterControl::removePerson(qulonglong uid)
     const QPointer<Model> model = Model::getInstance();
     if (!model || !m_view)
         return;
-    if (model->isTeacherLike(uid))
+    switch (windowListOf(RosterMembership(*model).listOf(uid))) {
+    case TeacherList:
         m_view->removeTeacher(uid);
-    else if (model->isStudent(uid) && isSameGroup(uid))
+        break;
+    case StudentList:
         m_view->removeStudent(uid);
+        break;
+    case NoList:
+        break;
+    }
 }
 
 void RosterControl::onPersonOnlineStateChanged(qulonglong member)
@@ -519,25 +525,62 @@ void RosterControl::onPersonDataChanged(PersonDataRole changed, qulonglong membe
     const QPointer<Model> model = Model::getInstance();
     if (!model || !m_view)
         return;
-    if (model->isTeacherLike(member))
-        m_view->updateTeacher(convertRoleBase(member, changed == PersonAvatar), changed);
-    else if (model->isStudent(member) && isSameGroup(member))
-        m_view->updateStudent(convertRoleBase(member, changed == PersonAvatar), changed);
+    const RosterMembership membership(*model);
+    const RosterMembership::Member who = membership.member(member);
+    const Avatar avatar = changed == PersonAvatar ? Avatar::Render : Avatar::Shown;
+    switch (windowListOf(membership.listOf(who))) {
+    case TeacherList:
+        m_view->updateTeacher(build(membership, who, avatar), changed);
+        break;
+    case StudentList:
+        m_view->updateStudent(build(membership, who, avatar), changed);
+        break;
+    case NoList:
+        break;
+    }
 }
 
 void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<int, int>> users)
 {
+    std::vector<quint64> awarded;
     for (const auto& entry : users) {
         if (entry.first != 0) // the class total
-            onPersonDataChanged(PersonAwardCount, entry.first);
+            awarded.push_back(entry.first);
     }
+    const QPointer<Model> model = Model::getInstance();
+    if (!model || !m_view)
+        return;
+    const RosterMembership membership(*model);
+    updateMany(awarded, PersonAwardCount, [&](quint64 uid) {
+        return build(membership, membership.member(uid), Avatar::Shown);
+    });
+}
+
+template<class Uids, class Build>
+void RosterControl::updateMany(const Uids& uids, PersonDataRole changed, Build build)
+{
+    const QPointer<Model> model = Model::getInstance();
+    if (!model || !m_view)
+        return;
+    // Gathered per list, so that the lists hear of a whole-class change once
+    // per column, as onPersonDataChanged places each member.
+    const RosterMembership membership(*model);
+    std::vector<QVector<Roster::Person>> records = RosterWholeClass::byTable(
+        uids, kShownLists,
+        [&](quint64 uid) { return int(windowListOf(membership.listOf(uid))); }, build);
+    m_view->updateTeachers(std::move(records[TeacherList]), changed);
+    m_view->updateStudents(std::move(records[StudentList]), changed);
 }
 
 void RosterControl::refreshStandings()
 {
     const QPointer<Model> model = Model::getInstance();
-    if (model && m_view)
-        m_view->refreshStandings(Standing(*model));
+    if (!model || !m_view)
+        return;
+    const RosterMembership membership(*model);
+    m_view->refreshStandings([&membership](quint64 uid) {
+        return membership.controllerStanding(membership.member(uid));
+    });
 }
 
 void RosterControl::updatePersonAuthority(qulonglong personId)
@@ -552,8 +595,10 @@ void RosterControl::updateSilenceState()
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
-    for (const quint64 uid : model->getOnlinePersons())
-        onPersonDataChanged(PersonCanChat, uid);
+    const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
+    updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
+        return RosterWholeClass::chatState(settings.get(), uid);
+    });
 }
 
 void RosterControl::updatePersonEquipmentState(qulonglong personId)
@@ -673,11 +718,11 @@ void RosterControl::updateTurnWidgetState()
     const CommandClassroomState* state = classState(model);
     const bool show = classroomRegionAShown() && state && state->getOnStageUpperLimite() != 0;
     if (show) {
-        m_view->setCarouselOn(m_turnPlayInfo.isPlaying());
+        m_view->setCarouselOn(m_carousel.shown().on);
     } else {
         m_view->setCarouselOn(false);
         // Only a user who runs the class switches a playing carousel off.
-        if (m_turnPlayInfo.isPlaying() && model
+        if (m_carousel.shown().on && model
             && (model->isTeacherLike(0) || model->isGroupLeader(0)))
             syncTurnPlay(CarouselOff);
     }
@@ -686,10 +731,9 @@ void RosterControl::updateTurnWidgetState()
 
 void RosterControl::onTurnPlayInfoChanged()
 {
-    if (m_view) {
-        m_view->setCarouselState(m_turnPlayInfo.isPlaying(), m_turnPlayInfo.filterCameraEnabled(),
-                                 m_turnPlayInfo.sequencePlay(), m_turnPlayInfo.playInterval());
-    }
+    const CarouselState shown = m_carousel.engineChanged();
+    if (m_view)
+        m_view->setCarouselState(shown.on, shown.cameraOnly, shown.sequence, shown.seconds);
 }
 
 void RosterControl::showRestrictAssistantPermission()
@@ -708,7 +752,7 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
         return;
     track(model->isTeacherLike(uid) ? QStringLiteral("联席教师上下台")
                                     : QStringLiteral("学生上下台"));
-    requestStageMove(this, classroomScreenSharing(), classroomRegionAShown(), uid, up);
+    requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
@@ -786,43 +830,52 @@ void RosterControl::chatChanged(qulonglong uid)
 
 void RosterControl::startPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, m_view, uid);
+    startPrivateChatAskingOnce(this, m_view, m_questionTurn, uid,
+                               popupChoiceActs(MoreSettingPrivateChat));
 }
 
 void RosterControl::kickout(qulonglong uid)
 {
     track(QStringLiteral("移除学生"));
     kickoutAfterDialog<OutClassMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutClassMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model || !m_view)
                 return nullptr;
             const int maximum
-                = OutMessageBox::minutesLeft(model->getEndTime(), ZeqTime::getSecsSinceEpoch());
+                = kickoutMinutesLeft(model->getEndTime(), ZeqTime::getSecsSinceEpoch());
             return new OutClassMessageBox(m_scale, maximum, m_view);
         },
         // Minus one minute, may not come back, reaches the client as -60.
-        [](const OutClassMessageBox& dialog) { return dialog.outTime() * 60; }, uid);
+        [](const OutClassMessageBox& dialog) { return dialog.outTime() * 60; }, uid,
+        popupChoiceActs(MoreSettingKickout));
+}
+
+MemberRule RosterControl::popupChoiceActs(MoreSettingType type) const
+{
+    const QPointer<RosterWidgetNew> view = m_view;
+    return [view, type](qulonglong uid) { return view && view->choiceActs(uid, type); };
 }
 
 void RosterControl::syncTurnPlay(int operationType)
 {
     if (!m_view)
         return;
-    const bool on = m_view->isCarouselOn();
-    const bool cameraOnly = m_view->isCameraOnly();
-    const bool sequence = m_view->isSequence();
+    CarouselState next;
+    next.on = m_view->isCarouselOn();
+    next.cameraOnly = m_view->isCameraOnly();
+    next.sequence = m_view->isSequence();
     // The page shows an engine interval outside its range bounded; only the
     // user's own choice of interval goes back.
-    const int interval = m_view->isIntervalChangedByUser() ? m_view->carouselInterval()
-                                                             : m_turnPlayInfo.playInterval();
-    m_turnPlayInfo.syncTurnPlayState(on, cameraOnly, sequence, interval);
+    next.seconds = m_view->isIntervalChangedByUser() ? m_view->carouselInterval()
+                                                     : m_carousel.shown().seconds;
+    m_carousel.send(next);
     if (operationType == CarouselOn)
         track(QStringLiteral("开启轮播"));
     else if (operationType == CarouselOff)
         track(QStringLiteral("关闭轮播"));
-    trackCarouselToUse(on, cameraOnly, sequence, interval, operationType);
+    trackCarouselToUse(next.on, next.cameraOnly, next.sequence, next.seconds, operationType);
 }
 
 void RosterControl::handupStage(bool autoStage)

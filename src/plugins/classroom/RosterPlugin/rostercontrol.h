@@ -1,12 +1,17 @@
 #pragma once
 
 #include "awardusermap.h"
+#include "carouselpending.h"
+#include "latinnamecache.h"
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
+#include "rostermembership.h"
+#include "rosternewtypes.h"
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "turnplayinfo.h"
+#include "windowawardguard.h"
 
 #include <QObject>
 #include <QPointer>
@@ -72,8 +77,6 @@ protected slots:
     void onRestrictAssistantPermissionChanged(bool check);
 
 private:
-    class Standing;
-
     void loadTeachers(QVector<Roster::Person> teachers);
     void loadStudents(QVector<Roster::Person> students);
     void addPerson(qulonglong uid);
@@ -82,11 +85,17 @@ private:
     // Where a record's avatar comes from: rendered now, the one the window
     // shows, or none (the window renders it on first paint).
     enum class Avatar { Render, Shown, None };
-    Roster::Person build(Model& model, quint64 uid, Avatar avatar,
-                         const Standing& standingOf) const;
+    Roster::Person build(const RosterMembership& membership,
+                         const RosterMembership::Member& member, Avatar avatar) const;
     bool isSameGroup(qulonglong uid) const;
     void applyUserList();
+    // One change for many members, each list told once.
+    template<class Uids, class Build>
+    void updateMany(const Uids& uids, PersonDataRole changed, Build build);
     void refreshStandings();
+    // Whether a pop-up choice of that type acts on a member, asked when a
+    // dialog opened on it has closed.
+    MemberRule popupChoiceActs(MoreSettingType type) const;
 
     bool classroomRegionAShown() const;
     bool classroomRegionBShown() const;
@@ -103,11 +112,17 @@ private:
     double m_scale = 1.0;
     QPointer<ClassroomInterface> m_classroom;
     QPointer<RosterWidgetNew> m_view;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Quoted};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Quoted};
+    // The first-time private-chat question and the kick-out dialog.
+    ModalTurn m_questionTurn;
+    ModalTurn m_kickoutTurn;
     TurnPlayInfo m_turnPlayInfo {nullptr};
+    // What the user sent stands in the page until the engine answers it.
+    CarouselPending m_carousel {m_turnPlayInfo};
     QTimer* m_reloadTimer = nullptr;
     // Arrivals come one signal each: those of one event-loop turn are
     // applied together, by difference.
     RosterTurnMerge* m_userListMerge = nullptr;
     RosterViewer m_loadedFor;
+    mutable LatinNameCache m_latinNames;
 };

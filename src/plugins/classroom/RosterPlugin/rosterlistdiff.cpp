@@ -22,7 +22,9 @@ std::vector<TableChange> compute(const std::set<quint64>& listed, const Placemen
             if (here)
                 ++next[t];
             const bool belongs = destination == int(t);
-            if (here && !belongs)
+            if (here && belongs)
+                changes[t].staying.push_back(uid);
+            else if (here && !belongs)
                 changes[t].leaving.push_back(uid);
             else if (!here && belongs)
                 changes[t].joining.push_back(uid);

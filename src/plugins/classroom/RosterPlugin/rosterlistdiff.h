@@ -11,10 +11,13 @@
 #include <vector>
 
 // A new member list applied to tables that already show most of it: every
-// listed member is placed as a full load places him, and only those who leave
-// a table or come into one are touched. The records that stay are kept, so
-// the views keep their place and a class of thousands is not built again for
-// one arrival.
+// listed member is placed and built as a full load places and builds him,
+// and the tables change only where their rows read otherwise: those who
+// leave or come are taken out or placed in runs, and the records of those who
+// stay are replaced where they changed. Many changes reach the client with
+// no signal of their own (a role, a group, a second client, a member gone
+// and back within one turn): only a record built anew shows them. No table is
+// reset, so the views keep their place and their hover.
 namespace RosterListDiff {
 
 // The table a member belongs in, -1 for none. Asked once per listed member,
@@ -25,6 +28,7 @@ struct TableChange
 {
     std::vector<quint64> leaving; // ascending
     std::vector<quint64> joining; // ascending
+    std::vector<quint64> staying; // ascending: listed here before and now
 };
 
 // held: the uids each table shows, each ascending. A member who moves from one
@@ -32,19 +36,29 @@ struct TableChange
 std::vector<TableChange> compute(const std::set<quint64>& listed, const Placement& place,
                                  const std::vector<std::vector<quint64>>& held);
 
-// Takes the leaving out of a table and places the joining, built one by one.
-// Table: removePersons(std::vector<quint64>) and addPersons(QVector<Person>).
+// Each uid's record, in the uids' order.
+template<class Build>
+QVector<Roster::Person> buildAll(const std::vector<quint64>& uids, Build& build)
+{
+    QVector<Roster::Person> records;
+    records.reserve(int(uids.size()));
+    for (const quint64 uid : uids)
+        records.append(build(uid));
+    return records;
+}
+
+// Takes the leaving out of a table, builds those who stay anew and places
+// the joining. Table: removePersons(std::vector<quint64>),
+// replacePersons(QVector<Person>) and addPersons(QVector<Person>).
 template<class Table, class Build>
 void apply(Table& table, const TableChange& change, Build build)
 {
-    table.removePersons(change.leaving);
-    if (change.joining.empty())
-        return;
-    QVector<Roster::Person> joining;
-    joining.reserve(int(change.joining.size()));
-    for (const quint64 uid : change.joining)
-        joining.append(build(uid));
-    table.addPersons(std::move(joining));
+    if (!change.leaving.empty())
+        table.removePersons(change.leaving);
+    if (!change.staying.empty())
+        table.replacePersons(buildAll(change.staying, build));
+    if (!change.joining.empty())
+        table.addPersons(buildAll(change.joining, build));
 }
 
 } // namespace RosterListDiff

@@ -49,6 +49,27 @@ int RosterMemberList::rowOf(quint64 uid) const
     return row < size() && m_rows[std::size_t(row)].uid == uid ? row : -1;
 }
 
+std::vector<int> RosterMemberList::rowsOf(const QVector<Roster::Person>& persons) const
+{
+    std::vector<int> rows;
+    rows.reserve(std::size_t(persons.size()));
+    const bool ascending = std::is_sorted(
+        persons.cbegin(), persons.cend(),
+        [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
+    if (!ascending) {
+        for (const Roster::Person& person : persons)
+            rows.push_back(rowOf(person.uid));
+        return rows;
+    }
+    int next = 0;
+    for (const Roster::Person& person : persons) {
+        while (next < size() && uidAt(next) < person.uid)
+            ++next;
+        rows.push_back(next < size() && uidAt(next) == person.uid ? next : -1);
+    }
+    return rows;
+}
+
 RosterMemberList::Member& RosterMemberList::insert(int row, Roster::Person person)
 {
     const quint64 uid = person.uid;
@@ -103,9 +124,30 @@ void RosterMemberList::reset(QVector<Roster::Person> persons)
     }
 }
 
-void RosterMemberList::insertRuns(
-    QVector<Roster::Person>& persons,
-    const std::function<void(int row, PersonIt first, PersonIt last)>& insertRun) const
+int RosterMemberList::insertionRunsOf(const std::vector<int>& places)
+{
+    int runs = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i == 0 || places[i] != places[i - 1])
+            ++runs;
+    }
+    return runs;
+}
+
+void RosterMemberList::eachInsertionRun(const std::vector<int>& places,
+                                        const std::function<void(int row, int begin, int end)>& run)
+{
+    for (int end = int(places.size()); end > 0;) {
+        const int row = places[std::size_t(end - 1)];
+        int begin = end - 1;
+        while (begin > 0 && places[std::size_t(begin - 1)] == row)
+            --begin;
+        run(row, begin, end);
+        end = begin;
+    }
+}
+
+std::vector<int> RosterMemberList::placesOf(QVector<Roster::Person>& persons) const
 {
     std::stable_sort(persons.begin(), persons.end(),
                      [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
@@ -121,18 +163,10 @@ void RosterMemberList::insertRuns(
         ++kept;
     }
     persons.resize(kept);
-    for (int end = kept; end > 0;) {
-        const int row = places[std::size_t(end - 1)];
-        int begin = end - 1;
-        while (begin > 0 && places[std::size_t(begin - 1)] == row)
-            --begin;
-        insertRun(row, persons.begin() + begin, persons.begin() + end);
-        end = begin;
-    }
+    return places;
 }
 
-void RosterMemberList::removeRuns(const std::vector<quint64>& uids,
-                                  const std::function<void(int first, int count)>& removeRun) const
+std::vector<int> RosterMemberList::heldRows(const std::vector<quint64>& uids) const
 {
     std::vector<int> rows;
     rows.reserve(uids.size());
@@ -143,11 +177,92 @@ void RosterMemberList::removeRuns(const std::vector<quint64>& uids,
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+int RosterMemberList::removalRunsOf(const std::vector<int>& rows)
+{
+    int runs = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0 || rows[i] != rows[i - 1] + 1)
+            ++runs;
+    }
+    return runs;
+}
+
+std::vector<int> RosterMemberList::removeRows(const std::vector<int>& rows)
+{
+    std::vector<int> moved(m_rows.size(), -1);
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (next < rows.size() && rows[next] == int(row)) {
+            ++next;
+            continue;
+        }
+        if (kept != row)
+            m_rows[kept] = std::move(m_rows[row]);
+        moved[row] = int(kept++);
+    }
+    m_rows.resize(kept);
+    return moved;
+}
+
+std::vector<int> RosterMemberList::insertSorted(PersonIt first, PersonIt last)
+{
+    std::vector<int> moved(m_rows.size(), -1);
+    std::vector<Row> rows;
+    rows.reserve(m_rows.size() + std::size_t(last - first));
+    std::size_t old = 0;
+    for (PersonIt person = first; person != last; ++person) {
+        while (old < m_rows.size() && m_rows[old].uid < person->uid) {
+            moved[old] = int(rows.size());
+            rows.push_back(std::move(m_rows[old++]));
+        }
+        const quint64 uid = person->uid;
+        rows.push_back(Row {uid, std::make_unique<Member>(std::move(*person))});
+    }
+    for (; old < m_rows.size(); ++old) {
+        moved[old] = int(rows.size());
+        rows.push_back(std::move(m_rows[old]));
+    }
+    m_rows = std::move(rows);
+    return moved;
+}
+
+void RosterMemberList::eachRemovalRun(const std::vector<int>& rows,
+                                      const std::function<void(int first, int count)>& run)
+{
     for (std::size_t end = rows.size(); end > 0;) {
         std::size_t begin = end - 1;
         while (begin > 0 && rows[begin - 1] == rows[begin] - 1)
             --begin;
-        removeRun(rows[begin], int(end - begin));
+        run(rows[begin], int(end - begin));
         end = begin;
     }
+}
+
+std::vector<int> RosterMemberList::replaceRows(
+    QVector<Roster::Person>& persons,
+    const std::function<bool(int row, Roster::Person& given)>& replace)
+{
+    const bool ascending = std::is_sorted(
+        persons.cbegin(), persons.cend(),
+        [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
+    std::vector<int> changed;
+    int next = 0;
+    for (Roster::Person& person : persons) {
+        int row = -1;
+        if (ascending) {
+            while (next < size() && uidAt(next) < person.uid)
+                ++next;
+            row = next < size() && uidAt(next) == person.uid ? next : -1;
+        } else {
+            row = rowOf(person.uid);
+        }
+        if (row >= 0 && replace(row, person))
+            changed.push_back(row);
+    }
+    std::sort(changed.begin(), changed.end());
+    return changed;
 }

@@ -65,6 +65,8 @@ public:
         mutable QVariant m_variant;
     };
 
+    using PersonIt = QVector<Roster::Person>::iterator;
+
     int size() const { return int(m_rows.size()); }
     const Member& at(int row) const { return *m_rows[std::size_t(row)].member; }
     Member& at(int row) { return *m_rows[std::size_t(row)].member; }
@@ -74,6 +76,10 @@ public:
     int lowerRow(quint64 uid) const;
     // -1 when no member has this uid.
     int rowOf(quint64 uid) const;
+
+    // The row of each record's member, -1 for one not held. Records in uid
+    // order, as the client lists a class, are found in one walk down the rows.
+    std::vector<int> rowsOf(const QVector<Roster::Person>& persons) const;
 
     // The uids of all rows, in order.
     std::vector<quint64> uids() const;
@@ -85,19 +91,36 @@ public:
                 QVector<Roster::Person>::iterator last);
     void remove(int row, int count = 1);
 
-    // Where new members go in runs of neighbouring rows, so that a table
-    // inserts each run at once. Keeps in persons only those the list does
-    // not hold yet (one given twice keeps the record given last), sorted by
-    // uid, and tells each run as (row, first, last) from the last run back,
-    // so that the rows found before stay right while the runs go in.
-    using PersonIt = QVector<Roster::Person>::iterator;
-    void insertRuns(QVector<Roster::Person>& persons,
-                    const std::function<void(int row, PersonIt first, PersonIt last)>& insertRun)
-        const;
-    // The rows of the uids held, as runs of neighbouring rows (first,
-    // count), from the last run back.
-    void removeRuns(const std::vector<quint64>& uids,
-                    const std::function<void(int first, int count)>& removeRun) const;
+    // Where new members go, so that a table inserts each run of neighbouring
+    // rows at once: keeps in persons only those the list does not hold yet
+    // (one given twice keeps the record given last), sorted by uid, and
+    // answers the row where each goes.
+    std::vector<int> placesOf(QVector<Roster::Person>& persons) const;
+    // The runs of those places, each as (row, begin, end) of persons, from
+    // the last run back, so that the rows found before stay right while the
+    // runs go in.
+    static int insertionRunsOf(const std::vector<int>& places);
+    static void eachInsertionRun(const std::vector<int>& places,
+                                 const std::function<void(int row, int begin, int end)>& run);
+    // The rows of the uids held, ascending, and their runs of neighbouring
+    // rows as (first, count), from the last run back.
+    std::vector<int> heldRows(const std::vector<quint64>& uids) const;
+    static int removalRunsOf(const std::vector<int>& rows);
+    static void eachRemovalRun(const std::vector<int>& rows,
+                               const std::function<void(int first, int count)>& run);
+    // Many rows at once, in one walk down the list, for a change told as one
+    // layout change. Each answers every former row's new row, -1 for one
+    // taken out. rows: ascending. The records: ascending by uid, none held.
+    std::vector<int> removeRows(const std::vector<int>& rows);
+    std::vector<int> insertSorted(PersonIt first, PersonIt last);
+
+    // Offers each given record of a member the list holds to
+    // replace(row, given), which stores what it takes and answers whether the
+    // row changed. Records given in uid order are found in one walk down the
+    // rows. Answers the rows changed, ascending.
+    std::vector<int> replaceRows(QVector<Roster::Person>& persons,
+                                 const std::function<bool(int row, Roster::Person& given)>& replace);
+
     // A member given twice keeps the record given last.
     void reset(QVector<Roster::Person> persons);
     void clear() { m_rows.clear(); }

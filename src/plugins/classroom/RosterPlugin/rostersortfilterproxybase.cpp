@@ -40,10 +40,21 @@ void RosterSortFilterProxyBase::setSourceModel(QAbstractItemModel* sourceModel)
             << connect(sourceModel, &QAbstractItemModel::rowsMoved, this, drop)
             << connect(sourceModel, &QAbstractItemModel::modelAboutToBeReset, this, drop)
             << connect(sourceModel, &QAbstractItemModel::modelReset, this, drop)
-            << connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, drop)
+            << connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                       [this] {
+                           dropRanks();
+                           // A table of members lays itself out anew only
+                           // when many join or leave at once.
+                           m_followsMembers = true;
+                       })
             << connect(sourceModel, &QAbstractItemModel::layoutChanged, this, drop);
     }
     QSortFilterProxyModel::setSourceModel(sourceModel);
+    // After the base class has followed the source's layout.
+    if (m_members) {
+        m_sourceConnections << connect(sourceModel, &QAbstractItemModel::layoutChanged, this,
+                                       [this] { m_followsMembers = false; });
+    }
 }
 
 const Roster::Person* RosterSortFilterProxyBase::personAtRow(int row) const

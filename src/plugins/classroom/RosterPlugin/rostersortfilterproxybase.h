@@ -31,6 +31,10 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     QString searchText() const { return m_searchText; }
+    // The layout change under way follows members who joined or left the
+    // table all over it, not a new order or a search: a view keeps its first
+    // visible member in place across it.
+    bool followsMembers() const { return m_followsMembers; }
 
     // How a column orders its members, after the online rule.
     enum class Ordering {
@@ -129,6 +133,7 @@ private:
     QPointer<QAbstractItemModel> m_source;
     const RosterMemberSource* m_members = nullptr;
     QVector<QMetaObject::Connection> m_sourceConnections;
+    bool m_followsMembers = false;
 
     // Every source row's place in a column's order while the table stays as
     // it was: for an order that reads the direction, one per direction.

@@ -1,6 +1,7 @@
 #include "rostertablemodel.h"
 
 #include "model.h"
+#include "rosterpersondiff.h"
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ bool storeValue(Roster::Person& person, int field, const QVariant& value)
 } // namespace
 
 RosterTableModel::RosterTableModel(const Column* columns, int count, QObject* parent)
-    : QAbstractTableModel(parent), m_columns(columns), m_columnCount(count)
+    : RosterMemberTableModel(parent), m_columns(columns), m_columnCount(count)
 { }
 
 RosterTableModel::~RosterTableModel() = default;
@@ -110,6 +111,12 @@ QVariant RosterTableModel::data(const QModelIndex& index, int role) const
         break;
     }
     return memberData(m_persons.at(index.row()), index, role);
+}
+
+bool RosterTableModel::cellEnabled(quint64 uid, int column) const
+{
+    const int row = m_persons.rowOf(uid);
+    return row >= 0 && column >= 0 && column < m_columnCount && isEnabled(m_persons.at(row), column);
 }
 
 QVariant RosterTableModel::memberData(const Member& stored, const QModelIndex& index,
@@ -220,11 +227,35 @@ void RosterTableModel::addPerson(Person person)
 void RosterTableModel::addPersons(QVector<Person> persons)
 {
     // A member given twice keeps the record given last, as in init.
-    m_persons.insertRuns(persons, [this](int row, RosterMemberList::PersonIt first,
-                                         RosterMemberList::PersonIt last) {
-        const int count = int(last - first);
+    const std::vector<int> places = m_persons.placesOf(persons);
+    if (relayoutPays(RosterMemberList::insertionRunsOf(places))) {
+        relayout([&] {
+            for (const Person& person : persons) {
+                if (countsInHeader(person))
+                    ++m_countedInHeader;
+            }
+            std::vector<int> moved = m_persons.insertSorted(persons.begin(), persons.end());
+            // The rows no former row moved to are the new members'.
+            const GrantRule rule = currentGrantRule();
+            std::size_t former = 0;
+            for (int row = 0; row < m_persons.size(); ++row) {
+                if (former < moved.size() && moved[former] == row) {
+                    ++former;
+                    continue;
+                }
+                Member& member = m_persons.at(row);
+                member.granted = rule && rule(member.person().uid);
+            }
+            cellsMoved(moved);
+            return moved;
+        });
+        emitHeaderChanged();
+        return;
+    }
+    RosterMemberList::eachInsertionRun(places, [&](int row, int begin, int end) {
+        const int count = end - begin;
         beginInsertRows(QModelIndex(), row, row + count - 1);
-        m_persons.insert(row, first, last);
+        m_persons.insert(row, persons.begin() + begin, persons.begin() + end);
         for (int r = row; r < row + count; ++r) {
             if (countsInHeader(m_persons.at(r).person()))
                 ++m_countedInHeader;
@@ -243,7 +274,21 @@ void RosterTableModel::removePerson(qulonglong uid)
 
 void RosterTableModel::removePersons(const std::vector<quint64>& uids)
 {
-    m_persons.removeRuns(uids, [this](int first, int count) {
+    const std::vector<int> rows = m_persons.heldRows(uids);
+    if (relayoutPays(RosterMemberList::removalRunsOf(rows))) {
+        relayout([&] {
+            for (const int row : rows) {
+                if (countsInHeader(m_persons.at(row).person()))
+                    --m_countedInHeader;
+            }
+            std::vector<int> moved = m_persons.removeRows(rows);
+            cellsMoved(moved);
+            return moved;
+        });
+        emitHeaderChanged();
+        return;
+    }
+    RosterMemberList::eachRemovalRun(rows, [this](int first, int count) {
         beginRemoveRows(QModelIndex(), first, first + count - 1);
         for (int r = first; r < first + count; ++r) {
             if (countsInHeader(m_persons.at(r).person()))
@@ -268,32 +313,49 @@ void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataR
     const GrantRule rule = m_client ? grantRule(*m_client) : GrantRule();
     Gathered gathered(m_columnCount);
     m_gathered = &gathered;
-    // Given in uid order, as the client lists a class, the members are found
-    // in one walk down the rows.
-    const bool ascending = std::is_sorted(
-        persons.cbegin(), persons.cend(),
-        [](const Person& a, const Person& b) { return a.uid < b.uid; });
-    int next = 0;
-    for (const Person& person : persons) {
-        if (ascending) {
-            while (next < m_persons.size() && m_persons.uidAt(next) < person.uid)
-                ++next;
-        }
-        const int row = ascending
-            ? (next < m_persons.size() && m_persons.uidAt(next) == person.uid ? next : -1)
-            : m_persons.rowOf(person.uid);
+    const std::vector<int> rows = m_persons.rowsOf(persons);
+    for (int i = 0; i < persons.size(); ++i) {
+        const int row = rows[std::size_t(i)];
         if (row < 0)
             continue;
+        const Person& person = persons.at(i);
         m_persons.at(row).granted = rule && rule(person.uid);
         storeField(row, person, changedRole);
         gathered.header = true;
     }
     m_gathered = nullptr;
-    for (int column = 0; column < m_columnCount && gathered.firstRow >= 0; ++column) {
-        if (gathered.columns.at(column))
-            emit dataChanged(index(gathered.firstRow, column), index(gathered.lastRow, column));
-    }
+    gathered.cells.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+    });
     if (gathered.header)
+        emitHeaderChanged();
+}
+
+void RosterTableModel::replacePersons(QVector<Person> persons)
+{
+    const GrantRule rule = currentGrantRule();
+    std::vector<quint64> replaced;
+    const std::vector<int> changed
+        = m_persons.replaceRows(persons, [&](int row, Person& given) {
+              Member& member = m_persons.at(row);
+              const bool granted = rule && rule(given.uid);
+              const bool differs = !Roster::sameState(member.person(), given);
+              if (!differs && granted == member.granted)
+                  return false;
+              member.granted = granted;
+              if (differs) {
+                  m_countedInHeader
+                      += int(countsInHeader(given)) - int(countsInHeader(member.person()));
+                  replaced.push_back(given.uid);
+                  member.edit() = std::move(given);
+              }
+              return true;
+          });
+    tellRowsChanged(changed);
+    // A record built anew may come with another picture, as on a reload.
+    for (const quint64 uid : replaced)
+        emit memberInfoRefreshed(uid);
+    if (!changed.empty())
         emitHeaderChanged();
 }
 
@@ -365,10 +427,7 @@ void RosterTableModel::emitRowChanged(const QModelIndex& index)
     if (!index.isValid() || index.row() >= m_persons.size())
         return;
     if (m_gathered) {
-        Gathered& g = *m_gathered;
-        g.firstRow = g.firstRow < 0 ? index.row() : qMin(g.firstRow, index.row());
-        g.lastRow = qMax(g.lastRow, index.row());
-        g.columns[index.column()] = true;
+        m_gathered->cells.add(index.row(), index.column());
         return;
     }
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_columnCount - 1));
@@ -479,6 +538,16 @@ void RosterTableModel::cellsRemoved(int row, int count)
             continue;
         *cell = cell->row() < row + count ? QModelIndex()
                                           : createIndex(cell->row() - count, cell->column());
+    }
+}
+
+void RosterTableModel::cellsMoved(const std::vector<int>& moved)
+{
+    for (QModelIndex* cell : {&m_hoveredIndex, &m_pressedIndex}) {
+        if (!cell->isValid())
+            continue;
+        const int row = cell->row() < int(moved.size()) ? moved[std::size_t(cell->row())] : -1;
+        *cell = row < 0 ? QModelIndex() : createIndex(row, cell->column());
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "rosterdatarole.h"
 #include "rostermemberlist.h"
-#include "rostermembersource.h"
+#include "rostermembertablemodel.h"
+#include "rosterrowchanges.h"
 #include "rosterperson.h"
 
-#include <QAbstractTableModel>
 #include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
@@ -20,7 +20,7 @@ class Model;
 // loading, the hovered and pressed cell, the header counter, and how a change
 // of one field reaches the stored record. Each table brings its columns and
 // its rules.
-class RosterTableModel : public QAbstractTableModel, public RosterMemberSource
+class RosterTableModel : public RosterMemberTableModel
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterTableModel)
@@ -61,15 +61,28 @@ public:
 
     // The uids of all rows, ascending.
     std::vector<quint64> uids() const { return m_persons.uids(); }
+    // Whether the member's cell of that column acts as his record stands now;
+    // false for one the table does not hold.
+    bool cellEnabled(quint64 uid, int column) const;
 
     // Many members at once, placed or taken out a run of neighbouring rows at
-    // a time: the views keep their place, and the hovered and pressed cells
+    // a time, or all in one layout change when they are spread over the
+    // table: the views keep their place, and the hovered and pressed cells
     // stay with their members. A member already held is left as he is.
     void addPersons(QVector<Person> persons);
     void removePersons(const std::vector<quint64>& uids);
     // The field changedRole names for many members, the views told once per
     // column rather than once per member.
     void updatePersons(const QVector<Person>& persons, PersonDataRole changedRole);
+    // Members' records built anew in place of the stored ones wherever they
+    // read otherwise (the table's own answers from the client asked again
+    // too): the rows stay where they are, the views told of the changed ones
+    // in few changes. Members not held are left out.
+    void replacePersons(QVector<Person> persons);
+
+    // The caller rebuilt the member's row from the client's new user info or
+    // online state: the views hear it as from updatePerson.
+    void refreshMemberInfo(quint64 uid) { emit memberInfoRefreshed(uid); }
 
 signals:
     // The client brought new user info or a new online state for the member,
@@ -138,10 +151,8 @@ private:
     // Row changes gathered while many members are updated at once.
     struct Gathered
     {
-        explicit Gathered(int columns) : columns(columns, false) { }
-        int firstRow = -1;
-        int lastRow = -1;
-        QVector<bool> columns;
+        explicit Gathered(int columns) : cells(columns) { }
+        RosterRowChanges cells;
         bool header = false;
     };
 
@@ -151,6 +162,7 @@ private:
     void dropLostCells();
     void cellsInserted(int row, int count);
     void cellsRemoved(int row, int count);
+    void cellsMoved(const std::vector<int>& moved);
     QString headerCounterText(int section) const;
 
     const Column* m_columns;

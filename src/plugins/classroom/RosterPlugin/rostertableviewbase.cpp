@@ -1,6 +1,9 @@
 #include "rostertableviewbase.h"
 
+#include "rostersortfilterproxybase.h"
+
 #include <QMetaMethod>
+#include <QScrollBar>
 
 #include <numeric>
 
@@ -11,7 +14,20 @@ RosterTableViewBase::~RosterTableViewBase() = default;
 
 void RosterTableViewBase::setModel(QAbstractItemModel* model)
 {
+    for (const QMetaObject::Connection& connection : m_modelConnections)
+        disconnect(connection);
+    m_modelConnections.clear();
+    m_topMembers.clear();
     QTableView::setModel(model);
+    // After the view's and its header's own handlers: the rows are laid out
+    // anew when the view hears of the change.
+    if (model) {
+        m_modelConnections
+            << connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                       &RosterTableViewBase::membersAboutToMove)
+            << connect(model, &QAbstractItemModel::layoutChanged, this,
+                       &RosterTableViewBase::membersMoved);
+    }
     // Qt 5 lays out and repaints the whole table on every header change, and
     // the models announce one with each member's change. Nothing here follows
     // header data: the header has a fixed height, the sections fixed or
@@ -41,6 +57,29 @@ void RosterTableViewBase::dataChanged(const QModelIndex& topLeft, const QModelIn
         return;
     }
     QTableView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void RosterTableViewBase::membersAboutToMove()
+{
+    m_topMembers.clear();
+    const auto* proxy = qobject_cast<const RosterSortFilterProxyBase*>(model());
+    // Only a table that scrolls itself; a new order or a search moves the
+    // screen as a table does.
+    if (!proxy || !proxy->followsMembers() || verticalScrollMode() != ScrollPerPixel
+        || verticalScrollBar()->value() == 0)
+        return;
+    m_topMembers.remember(*this, 0, viewport()->height());
+}
+
+void RosterTableViewBase::membersMoved()
+{
+    const std::optional<int> shift = m_topMembers.shift(*this);
+    m_topMembers.clear();
+    if (!shift)
+        return;
+    // The scroll range for the rows there are now.
+    updateGeometries();
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + *shift);
 }
 
 int RosterTableViewBase::applyColumnWidths(const QVector<int>& widths,

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "awardguard.h"
+#include "tableawardguard.h"
+#include "rostertopmembers.h"
 
 #include <QHeaderView>
 #include <QTableView>
 #include <QVector>
 
 // What the roster tables share: sorted by the first column once they have a
-// model, a member's change repainting only that member's row, and the award
-// guard.
+// model, a member's change repainting only that member's row, the first
+// member on screen kept in place when many join or leave at once, and the
+// award guard.
 class RosterTableViewBase : public QTableView
 {
     Q_OBJECT
@@ -30,8 +32,13 @@ protected:
     int applyColumnWidths(const QVector<int>& widths, QHeaderView::ResizeMode otherSections,
                           int rowHeight);
 
-    AwardGuard& awardGuard() { return m_awardGuard; }
+    TableAwardGuard& awardGuard() { return m_awardGuard; }
 
 private:
-    AwardGuard m_awardGuard;
+    void membersAboutToMove();
+    void membersMoved();
+
+    TableAwardGuard m_awardGuard;
+    RosterTopMembers m_topMembers;
+    QVector<QMetaObject::Connection> m_modelConnections;
 };

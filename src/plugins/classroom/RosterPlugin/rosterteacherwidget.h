@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carouselpending.h"
 #include "rosterperson.h"
 #include "turnplayinfo.h"
 
@@ -87,8 +88,8 @@ private:
     bool hasVisibleButton() const;
     void updateSeparatorVisible();
     bool isTurnPlayAvailable() const;
-    void syncTurnPlayControls(const QWidget* keep);
-    void applyTurnPlay(int seconds);
+    void showTurnPlay(const CarouselState& carousel);
+    void applyTurnPlay(const CarouselState& next);
 
     void setPresent(bool present);
     void setTeacherName(const QString& name);
@@ -129,5 +130,6 @@ private:
     QWidget* m_assistantPermissionWidget = nullptr;
     QCheckBox* m_assistantPermissionSwitch = nullptr;
     TurnPlayInfo m_turnPlayInfo;
+    CarouselPending m_carousel {m_turnPlayInfo};
     int m_turnChangeKind = 0;
 };

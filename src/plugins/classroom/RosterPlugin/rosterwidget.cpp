@@ -25,11 +25,13 @@
 #include "rosteritemdelegate_asstea.h"
 #include "rostermodel.h"
 #include "rosterlistdiff.h"
+#include "rosterpersondiff.h"
 #include "rostermodel_asstea.h"
 #include "rostersortfilterproxymodel.h"
 #include "rostersortfilterproxymodel_asstea.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
+#include "rosterwholeclass.h"
 #include "stagedata.h"
 #include "ui_rosterwidget.h"
 #include "zeqgesture.h"
@@ -43,23 +45,10 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <tuple>
-
 namespace {
 
 constexpr int kReloadSettleMs = 1000;
 
-// Whether two records of one member show alike in every field.
-bool sameRecord(const Roster::Person& a, const Roster::Person& b)
-{
-    const auto fields = [](const Roster::Person& p) {
-        return std::tie(p.uid, p.online, p.name, p.identity, p.onStage, p.authorized,
-                        p.microphone, p.camera, p.device, p.secondDevice, p.awardCount,
-                        p.handsUp, p.canChat, p.manageState, p.sameGroup, p.stageCount, p.muted,
-                        p.latinName);
-    };
-    return fields(a) == fields(b) && a.avatar.cacheKey() == b.avatar.cacheKey();
-}
 constexpr int kDiscussing = 2;
 
 const QString& searchStyleSheet()
@@ -455,55 +444,19 @@ void RosterWidget::onSearchFocusOut()
 
 // ---- Loading and member updates ------------------------------------------------
 
-// The destination rule, the answers that hold for the whole class asked once
-// for a pass over many members.
-class RosterWidget::Placement final
-{
-public:
-    explicit Placement(Model& model) : m_model(model)
-    {
-        // The master classroom sees every group's students.
-        const std::shared_ptr<CommandGroup> group = model.getCommandGroup();
-        m_everyGroup = group && group->inMasterClassoom();
-        m_localGroup = m_everyGroup ? 0 : model.getGroupId(0);
-    }
-
-    bool isSameGroup(quint64 uid) const
-    {
-        return m_everyGroup || m_model.getGroupId(uid) == m_localGroup;
-    }
-
-    Destination of(quint64 uid) const
-    {
-        // Teacher-like is teacher or assistant: most of a class is asked one
-        // question less.
-        if (m_model.isTeacherLike(uid)) {
-            if (m_model.isTeacher(uid))
-                return Destination::Teacher;
-            if (m_model.isTeacherAssistant(uid))
-                return Destination::CoTeacher;
-        }
-        if (m_model.isStudent(uid) && isSameGroup(uid))
-            return Destination::Student;
-        return Destination::None;
-    }
-
-private:
-    Model& m_model;
-    bool m_everyGroup = false;
-    quint8 m_localGroup = 0;
-};
-
 bool RosterWidget::isSameGroup(qulonglong uid) const
 {
     const QPointer<Model> model = Model::getInstance();
-    return model && Placement(*model).isSameGroup(uid);
+    if (!model)
+        return false;
+    const RosterMembership membership(*model);
+    return membership.listsGroupOf(membership.member(uid));
 }
 
 RosterWidget::Destination RosterWidget::destinationOf(qulonglong uid) const
 {
     const QPointer<Model> model = Model::getInstance();
-    return model ? Placement(*model).of(uid) : Destination::None;
+    return model ? RosterMembership(*model).listOf(uid) : Destination::None;
 }
 
 void RosterWidget::onResetView()
@@ -554,20 +507,21 @@ void RosterWidget::loadAllPersons()
     }
     applyViewerRules(*model);
 
-    const Placement placement(*model);
+    const RosterMembership membership(*model);
     Person teacher;
     QVector<Person> assistants;
     QVector<Person> students;
-    for (const quint64 uid : model->getAllPersons()) {
-        switch (placement.of(uid)) {
+    for (const RosterMembership::Member& member : membership.members(model->getAllPersons())) {
+        switch (membership.listOf(member)) {
         case Destination::Teacher:
-            teacher = convertRoleBase(uid); // a later teacher replaces an earlier one
+            // a later teacher replaces an earlier one
+            teacher = convertRoleBase(membership, member);
             break;
-        case Destination::CoTeacher:
-            assistants.append(convertRoleBase(uid));
+        case Destination::Assistant:
+            assistants.append(convertRoleBase(membership, member));
             break;
         case Destination::Student:
-            students.append(convertRoleBase(uid));
+            students.append(convertRoleBase(membership, member));
             break;
         case Destination::None:
             break;
@@ -590,18 +544,21 @@ void RosterWidget::applyUserList()
     applyViewerRules(*model);
 
     enum Table { CoTeachers, Students };
-    const Placement placement(*model);
+    const RosterMembership membership(*model);
+    const std::set<quint64> listed = model->getAllPersons();
+    // Each member's role and group asked once, for the placing and the build.
+    const std::vector<RosterMembership::Member> members = membership.members(listed);
     quint64 teacher = 0;
     bool hasTeacher = false;
     const std::vector<RosterListDiff::TableChange> changes = RosterListDiff::compute(
-        model->getAllPersons(),
+        listed,
         [&](quint64 uid) {
-            switch (placement.of(uid)) {
+            switch (membership.listOf(*RosterMembership::find(members, uid))) {
             case Destination::Teacher:
                 teacher = uid; // a later teacher replaces an earlier one
                 hasTeacher = true;
                 return -1;
-            case Destination::CoTeacher:
+            case Destination::Assistant:
                 return int(CoTeachers);
             case Destination::Student:
                 return int(Students);
@@ -615,13 +572,18 @@ void RosterWidget::applyUserList()
         for (const quint64 uid : change.leaving)
             m_lastAwardTime.forget(uid);
     }
-    RosterListDiff::apply(*m_assTeaModel, changes[CoTeachers], &convertRoleBase);
-    RosterListDiff::apply(*m_studentModel, changes[Students], &convertRoleBase);
+    // Everyone listed is built as a full load builds him: what changed
+    // without a signal of its own shows now.
+    const auto build = [&](quint64 uid) {
+        return convertRoleBase(membership, *RosterMembership::find(members, uid));
+    };
+    RosterListDiff::apply(*m_assTeaModel, changes[CoTeachers], build);
+    RosterListDiff::apply(*m_studentModel, changes[Students], build);
 
     // A list change that leaves the teacher as shown keeps his row as it is
-    // painted; his own changes still refresh it.
-    Person shownTeacher = hasTeacher ? convertRoleBase(teacher) : Person();
-    if (shownTeacher.uid == 0 || !sameRecord(shownTeacher, ui->teacherWidget->teacher()))
+    // painted.
+    Person shownTeacher = hasTeacher ? build(teacher) : Person();
+    if (shownTeacher.uid == 0 || !Roster::sameState(shownTeacher, ui->teacherWidget->teacher()))
         loadTeacher(std::move(shownTeacher));
     updateAssTeaTabText();
     showEmptyLogo(m_assTeaModel->rowCount() == 0, true);
@@ -674,7 +636,7 @@ void RosterWidget::addPerson(qulonglong member)
     case Destination::Teacher:
         loadTeacher(convertRoleBase(member));
         break;
-    case Destination::CoTeacher:
+    case Destination::Assistant:
         m_assTeaModel->addPerson(convertRoleBase(member));
         break;
     case Destination::Student:
@@ -688,7 +650,7 @@ void RosterWidget::addPerson(qulonglong member)
 void RosterWidget::removePerson(qulonglong member)
 {
     switch (destinationOf(member)) {
-    case Destination::CoTeacher:
+    case Destination::Assistant:
         m_assTeaModel->removePerson(member);
         break;
     case Destination::Student:
@@ -703,9 +665,12 @@ void RosterWidget::removePerson(qulonglong member)
 
 void RosterWidget::onPersonOnlineStateChanged(qulonglong member)
 {
-    // Rebuilt whole: an online change may bring a new client and device.
+    // Rebuilt whole: an online change may bring a new client and device, and
+    // a new picture.
     removePerson(member);
     addPerson(member);
+    m_studentModel->refreshMemberInfo(member);
+    m_assTeaModel->refreshMemberInfo(member);
     const QPointer<Model> model = Model::getInstance();
     if (!model)
         return;
@@ -721,7 +686,7 @@ void RosterWidget::onPersonDataChanged(PersonDataRole changed, qulonglong member
     case Destination::Teacher:
         loadTeacher(convertRoleBase(member));
         break;
-    case Destination::CoTeacher:
+    case Destination::Assistant:
         m_assTeaModel->updatePerson(convertRoleBase(member), changed);
         break;
     case Destination::Student:
@@ -745,12 +710,8 @@ void RosterWidget::updateSilenceState()
     if (!model)
         return;
     const std::shared_ptr<CommandUserSettings> settings = model->getCommandUserSettings();
-    // Only the field that changed is asked for: the whole class changes at once.
     updateMany(model->getOnlinePersons(), PersonCanChat, [&settings](quint64 uid) {
-        Person person;
-        person.uid = uid;
-        person.canChat = !(settings && settings->isSilent(uid));
-        return person;
+        return RosterWholeClass::chatState(settings.get(), uid);
     });
 }
 
@@ -767,7 +728,14 @@ void RosterWidget::onAward(const MoleHeader& /*header*/, const AwardUserMap& awa
         if (entry.first != 0) // the class total
             awarded.insert(awarded.end(), entry.first);
     }
-    updateMany(awarded, PersonAwardCount, &convertRoleBase);
+    const QPointer<Model> model = Model::getInstance();
+    if (!model)
+        return;
+    // The local user's side asked once for all of them.
+    const RosterMembership membership(*model);
+    updateMany(awarded, PersonAwardCount, [&membership](quint64 uid) {
+        return convertRoleBase(membership, membership.member(uid));
+    });
 }
 
 template<class Build>
@@ -777,28 +745,22 @@ void RosterWidget::updateMany(const std::set<quint64>& uids, PersonDataRole chan
     if (!model)
         return;
     // Gathered per table, so that the views hear of a whole-class change
-    // once per column.
-    const Placement placement(*model);
-    QVector<Person> coTeachers;
-    QVector<Person> students;
-    students.reserve(int(uids.size()));
-    for (const quint64 uid : uids) {
-        switch (placement.of(uid)) {
-        case Destination::Teacher:
-            loadTeacher(convertRoleBase(uid));
-            break;
-        case Destination::CoTeacher:
-            coTeachers.append(build(uid));
-            break;
-        case Destination::Student:
-            students.append(build(uid));
-            break;
-        case Destination::None:
-            break;
-        }
-    }
-    m_assTeaModel->updatePersons(coTeachers, changed);
-    m_studentModel->updatePersons(students, changed);
+    // once per column. The teacher's own row is rebuilt whole.
+    enum Table { CoTeachers, Students, Tables };
+    const RosterMembership membership(*model);
+    const std::vector<QVector<Person>> records = RosterWholeClass::byTable(
+        uids, Tables,
+        [&](quint64 uid) {
+            const Destination destination = membership.listOf(uid);
+            if (destination == Destination::Teacher)
+                loadTeacher(convertRoleBase(uid));
+            return destination == Destination::Assistant ? int(CoTeachers)
+                : destination == Destination::Student    ? int(Students)
+                                                         : -1;
+        },
+        build);
+    m_assTeaModel->updatePersons(records[CoTeachers], changed);
+    m_studentModel->updatePersons(records[Students], changed);
 }
 
 void RosterWidget::onGroupMembersChanged(int type, uchar groupId)
@@ -893,7 +855,8 @@ void RosterWidget::requestChangeAward(qulonglong uid, bool increase)
 
 void RosterWidget::onStartPrivateChat(qulonglong uid)
 {
-    startPrivateChatAskingOnce(this, this, uid);
+    startPrivateChatAskingOnce(this, this, m_questionTurn, uid,
+                               studentCellActs(StudentColumn::PrivateChat));
 }
 
 void RosterWidget::onShowPrivateChatDisableTip()
@@ -923,14 +886,23 @@ void RosterWidget::onShowPrivateChatDisableTip()
 void RosterWidget::requestKickout(qulonglong uid)
 {
     kickoutAfterDialog<OutMessageBox>(
-        this,
+        this, m_kickoutTurn,
         [this]() -> OutMessageBox* {
             const QPointer<Model> model = Model::getInstance();
             if (!model)
                 return nullptr;
             return new OutMessageBox(qtTrId("ID_roster_SystemTip"), model->getEndTime(), this);
         },
-        [](const OutMessageBox& dialog) { return dialog.minutes() * 60; }, uid);
+        [](const OutMessageBox& dialog) { return dialog.minutes() * 60; }, uid,
+        studentCellActs(StudentColumn::Kickout));
+}
+
+MemberRule RosterWidget::studentCellActs(int column) const
+{
+    const QPointer<RosterModel> students = m_studentModel;
+    return [students, column](qulonglong uid) {
+        return students && students->cellEnabled(uid, column);
+    };
 }
 
 void RosterWidget::track(const QString& buttonName)

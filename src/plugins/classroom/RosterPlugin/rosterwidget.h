@@ -4,9 +4,11 @@
 #include "memberactions.h"
 #include "moleheader.h"
 #include "rosterdatarole.h"
+#include "rostermembership.h"
 #include "rosterperson.h"
 #include "rosterviewer.h"
 #include "rosterwidgetbase.h"
+#include "windowawardguard.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -92,8 +94,7 @@ private slots:
     void slotEnablePrivateChat();
 
 private:
-    enum class Destination { None, Teacher, CoTeacher, Student };
-    class Placement;
+    using Destination = RosterMembership::List;
     using Viewer = RosterViewer;
 
     void setupForm();
@@ -123,10 +124,16 @@ private:
     void updateAssTeaTabText();
 
     void repaintTables();
+    // Whether a member's cell of that students' column acts, asked when a
+    // dialog opened on it has closed.
+    MemberRule studentCellActs(int column) const;
 
     std::unique_ptr<Ui::RosterWidget> ui;
     ClassroomInterface* m_classroom = nullptr;
-    AwardClickGuard m_lastAwardTime {AwardClickGuard::TimeQuoting::Plain};
+    WindowAwardGuard m_lastAwardTime {WindowAwardGuard::TimeQuoting::Plain};
+    // The first-time private-chat question and the kick-out dialog.
+    ModalTurn m_questionTurn;
+    ModalTurn m_kickoutTurn;
     RosterModel* m_studentModel = nullptr;
     RosterSortFilterProxyModel* m_studentProxy = nullptr;
     RosterItemDelegate* m_studentDelegate = nullptr;

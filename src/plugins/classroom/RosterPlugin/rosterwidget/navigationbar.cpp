@@ -1,6 +1,7 @@
 #include "navigationbar.h"
 
 #include "currentchar.h"
+#include "letterjump.h"
 #include "svgpixmapcache.h"
 
 #include <QMouseEvent>
@@ -37,20 +38,26 @@ NavigationBar::NavigationBar(double scale, QWidget* parent)
 
 NavigationBar::~NavigationBar() = default;
 
-void NavigationBar::setLetters(const QList<QChar>& letters)
+void NavigationBar::setLetters(const QList<QChar>& letters, int room)
 {
     m_cells.clear();
     const int side = int(20 * m_scale);
-    m_cells.insert(teacherKey(), QRect(0, 0, side, side));
+    const int cells = letters.size() + 1;
+    const int height = LetterJump::fittedHeight(cells, m_scale, room);
+    const auto cell = [&](int i) {
+        const int top = LetterJump::cellTop(i, cells, height, m_scale);
+        return QRect(0, top, side, LetterJump::cellTop(i + 1, cells, height, m_scale) - top);
+    };
+    m_cells.insert(teacherKey(), cell(0));
     for (int i = 0; i < letters.size(); ++i)
-        m_cells.insert(QString(letters.at(i)), QRect(0, (i + 1) * side, side, side));
-    adjustHeight();
+        m_cells.insert(QString(letters.at(i)), cell(i + 1));
+    adjustHeight(room);
     update();
 }
 
-void NavigationBar::adjustHeight()
+void NavigationBar::adjustHeight(int room)
 {
-    setFixedHeight(int(m_cells.size() * 20 * m_scale));
+    setFixedHeight(LetterJump::fittedHeight(m_cells.size(), m_scale, room));
 }
 
 void NavigationBar::setCurrent(const QString& key)
@@ -121,7 +128,10 @@ void NavigationBar::paintEvent(QPaintEvent* /*e*/)
     if (current != m_cells.cend()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(QStringLiteral("#3E3E3E")));
-        painter.drawEllipse(*current);
+        // A disc, also in a cell squeezed below its width.
+        const int side = qMin(current->width(), current->height());
+        painter.drawEllipse(QRect(current->x() + (current->width() - side) / 2,
+                                  current->y() + (current->height() - side) / 2, side, side));
     }
 
     const auto teacher = m_cells.constFind(teacherKey());

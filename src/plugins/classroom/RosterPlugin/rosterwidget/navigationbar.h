@@ -21,7 +21,9 @@ public:
     NavigationBar(double scale, QWidget* parent);
     ~NavigationBar() override;
 
-    void setLetters(const QList<QChar>& letters);
+    // The cells keep their design size while they fit in `room` pixels, else
+    // they share it evenly.
+    void setLetters(const QList<QChar>& letters, int room = QWIDGETSIZE_MAX);
     // Marks the key the list shows first; the user did not pick it, so
     // nothing is emitted.
     void setCurrent(const QString& key);
@@ -39,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void adjustHeight();
+    void adjustHeight(int room);
     void selectAt(const QPoint& pos);
 
     double m_scale;

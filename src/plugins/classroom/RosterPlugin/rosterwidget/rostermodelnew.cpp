@@ -1,5 +1,8 @@
 #include "rostermodelnew.h"
 
+#include "rosterpersondiff.h"
+#include "rosterrowchanges.h"
+
 #include <QStringList>
 
 #include <iterator>
@@ -94,7 +97,7 @@ Icon moreIcon(const Roster::Person& p)
 
 } // namespace
 
-RosterModelNew::RosterModelNew(QObject* parent) : QAbstractTableModel(parent) { }
+RosterModelNew::RosterModelNew(QObject* parent) : RosterMemberTableModel(parent) { }
 
 RosterModelNew::~RosterModelNew() = default;
 
@@ -250,11 +253,20 @@ void RosterModelNew::addPerson(Person person)
 
 void RosterModelNew::addPersons(QVector<Person> persons)
 {
-    m_persons.insertRuns(persons, [this](int row, RosterMemberList::PersonIt first,
-                                         RosterMemberList::PersonIt last) {
-        const int count = int(last - first);
+    const std::vector<int> places = m_persons.placesOf(persons);
+    if (relayoutPays(RosterMemberList::insertionRunsOf(places))) {
+        relayout([&] {
+            for (const Person& person : persons)
+                m_onlineCount += int(person.online);
+            return m_persons.insertSorted(persons.begin(), persons.end());
+        });
+        emitHeaderChanged();
+        return;
+    }
+    RosterMemberList::eachInsertionRun(places, [&](int row, int begin, int end) {
+        const int count = end - begin;
         beginInsertRows(QModelIndex(), row, row + count - 1);
-        m_persons.insert(row, first, last);
+        m_persons.insert(row, persons.begin() + begin, persons.begin() + end);
         for (int r = row; r < row + count; ++r)
             m_onlineCount += int(m_persons.at(r).person().online);
         emitHeaderChanged();
@@ -269,7 +281,17 @@ void RosterModelNew::removePerson(qulonglong uid)
 
 void RosterModelNew::removePersons(const std::vector<quint64>& uids)
 {
-    m_persons.removeRuns(uids, [this](int first, int count) {
+    const std::vector<int> rows = m_persons.heldRows(uids);
+    if (relayoutPays(RosterMemberList::removalRunsOf(rows))) {
+        relayout([&] {
+            for (const int row : rows)
+                m_onlineCount -= int(m_persons.at(row).person().online);
+            return m_persons.removeRows(rows);
+        });
+        emitHeaderChanged();
+        return;
+    }
+    RosterMemberList::eachRemovalRun(rows, [this](int first, int count) {
         beginRemoveRows(QModelIndex(), first, first + count - 1);
         for (int r = first; r < first + count; ++r)
             m_onlineCount -= int(m_persons.at(r).person().online);
@@ -284,69 +306,107 @@ void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)
     const int row = m_persons.rowOf(person.uid);
     if (row < 0)
         return;
+    if (storeField(row, std::move(person), changedRole))
+        emitRowChanged(index(row, 0));
+    emitHeaderChanged();
+}
+
+void RosterModelNew::updatePersons(QVector<Person> persons, PersonDataRole changedRole)
+{
+    const std::vector<int> rows = m_persons.rowsOf(persons);
+    RosterRowChanges changed(ColumnCount);
+    bool found = false;
+    for (int i = 0; i < persons.size(); ++i) {
+        const int row = rows[std::size_t(i)];
+        if (row < 0)
+            continue;
+        found = true;
+        if (storeField(row, std::move(persons[i]), changedRole))
+            changed.addRow(row);
+    }
+    changed.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+    });
+    if (found)
+        emitHeaderChanged();
+}
+
+bool RosterModelNew::storeField(int row, Person person, PersonDataRole changedRole)
+{
     const Person& stored = m_persons.at(row).person();
     // Whether anything a cell shows may have changed: the device fields and
     // the chat ban are shown by no cell.
-    bool refresh = true;
     switch (changedRole) {
     case PersonOnline:
         m_onlineCount += int(person.online) - int(stored.online);
         m_persons.at(row).edit().online = person.online;
-        break;
+        return true;
     case PersonName: {
         // The latin name follows the name, so a renamed member sorts and is
         // indexed under the new one.
         Person& edited = m_persons.at(row).edit();
         edited.name = std::move(person.name);
         edited.latinName = std::move(person.latinName);
-        break;
+        return true;
     }
     case PersonOnStage:
         m_persons.at(row).edit().onStage = person.onStage;
-        break;
+        return true;
     case PersonAuthorized:
         m_persons.at(row).edit().authorized = person.authorized;
-        break;
+        return true;
     case PersonMicrophone: {
         Person& edited = m_persons.at(row).edit();
         edited.microphone = person.microphone;
         edited.muted = person.muted;
-        break;
+        return true;
     }
     case PersonCamera:
         m_persons.at(row).edit().camera = person.camera;
-        break;
+        return true;
     case PersonDevice:
         m_persons.at(row).edit().device = person.device;
-        refresh = false;
-        break;
+        return false;
     case PersonAwardCount:
         m_persons.at(row).edit().awardCount = person.awardCount;
-        break;
+        return true;
     case PersonHandsUp:
         m_persons.at(row).edit().handsUp = person.handsUp;
-        break;
+        return true;
     case PersonCanChat:
         m_persons.at(row).edit().canChat = person.canChat;
-        refresh = false;
-        break;
+        return false;
     case PersonStageCount:
         m_persons.at(row).edit().stageCount = person.stageCount;
-        break;
+        return true;
     case PersonSecondDevice:
         m_persons.at(row).edit().secondDevice = person.secondDevice;
-        refresh = false;
-        break;
+        return false;
     case PersonAvatar:
         m_persons.at(row).edit().avatar = std::move(person.avatar);
-        break;
+        return true;
     default:
-        refresh = false;
-        break;
+        return false;
     }
-    if (refresh)
-        emitRowChanged(index(row, 0));
-    emitHeaderChanged();
+}
+
+std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
+{
+    std::vector<quint64> replaced;
+    const std::vector<int> changed
+        = m_persons.replaceRows(persons, [&](int row, Person& given) {
+              RosterMemberList::Member& member = m_persons.at(row);
+              if (Roster::sameState(member.person(), given))
+                  return false;
+              m_onlineCount += int(given.online) - int(member.person().online);
+              replaced.push_back(given.uid);
+              member.edit() = std::move(given);
+              return true;
+          });
+    tellRowsChanged(changed);
+    if (!changed.empty())
+        emitHeaderChanged();
+    return replaced;
 }
 
 void RosterModelNew::refreshStandings(

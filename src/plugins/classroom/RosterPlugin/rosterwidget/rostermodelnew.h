@@ -2,10 +2,9 @@
 
 #include "rosterdatarole.h"
 #include "rostermemberlist.h"
-#include "rostermembersource.h"
+#include "rostermembertablemodel.h"
 #include "rosterperson.h"
 
-#include <QAbstractTableModel>
 #include <QVector>
 
 #include <functional>
@@ -13,7 +12,7 @@
 // The controller roster's table of members (the teachers' or the students'):
 // what each cell shows and whether the local user may act on it. Sorted by
 // uid, one record per uid; changed only through its slots.
-class RosterModelNew final : public QAbstractTableModel, public RosterMemberSource
+class RosterModelNew final : public RosterMemberTableModel
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterModelNew)
@@ -47,6 +46,9 @@ public:
     // The uids of all rows, ascending.
     std::vector<quint64> uids() const { return m_persons.uids(); }
     void setLocalUserId(quint64 uid) { m_localUserId = uid; }
+    // What the window was last told of the classroom's stage and award areas.
+    bool upStageEnabled() const { return m_enableUpStage; }
+    bool awardEnabled() const { return m_enableAward; }
     void emitRowChanged(const QModelIndex& index);
     // Group membership changed: every stored member's standing as standingOf
     // gives it now, the rows it changed told in one change.
@@ -59,14 +61,25 @@ public slots:
     void addPerson(Person person);
     void removePerson(qulonglong uid);
     // Many members at once, each run of neighbouring rows in one insertion
-    // or removal.
+    // or removal, or all in one layout change when they are spread over the
+    // table.
     void addPersons(QVector<Person> persons);
     void removePersons(const std::vector<quint64>& uids);
     void updatePerson(Person person, PersonDataRole changedRole);
+    // The field changedRole names for many members, the views told once per
+    // column rather than once per member.
+    void updatePersons(QVector<Person> persons, PersonDataRole changedRole);
+    // Members' records built anew in place of the stored ones wherever they
+    // read otherwise, the rows kept where they are and the views told of the
+    // changed ones in few changes. Answers the members replaced; members not
+    // held are left out.
+    std::vector<quint64> replacePersons(QVector<Person> persons);
     void enableUpStage(bool enable) { m_enableUpStage = enable; }
     void enableAward(bool enable) { m_enableAward = enable; }
 
 private:
+    // Stores what changedRole names; whether a cell may show it.
+    bool storeField(int row, Person person, PersonDataRole changedRole);
     bool isEnabled(const Person& person, int column) const;
     const QString& icon(const Person& person, int column) const;
     void emitHeaderChanged();

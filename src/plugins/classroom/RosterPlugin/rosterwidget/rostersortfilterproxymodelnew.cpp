@@ -1,5 +1,6 @@
 #include "rostersortfilterproxymodelnew.h"
 
+#include "letterjump.h"
 #include "rosterdatarole.h"
 #include "rostermembersource.h"
 #include "rosternewtypes.h"
@@ -16,16 +17,7 @@ const Ordering kOrderings[] = {
     Ordering::Authorized, Ordering::None,
 };
 
-const QChar kOtherKey = QLatin1Char('#');
-
-// The letter index's key of a latin name; null for an empty one.
-QChar letterKey(const QString& latinName)
-{
-    if (latinName.isEmpty())
-        return {};
-    const QChar first = latinName.at(0);
-    return first.isLetter() ? first.toUpper() : kOtherKey;
-}
+const QChar kOtherKey(LetterJump::kOtherKey);
 
 } // namespace
 
@@ -73,12 +65,12 @@ QChar RosterSortFilterProxyModelNew::keyAt(int row) const
 {
     const RosterMemberSource* table = members();
     if (!table)
-        return letterKey(personAt(row).latinName);
+        return LetterJump::keyOf(personAt(row).latinName);
     const int sourceRows = sourceModel()->rowCount();
     if (m_keysGeneration != sourceGeneration() || int(m_keys.size()) != sourceRows) {
         m_keys.resize(std::size_t(sourceRows));
         for (int source = 0; source < sourceRows; ++source)
-            m_keys[std::size_t(source)] = letterKey(table->personAt(source).latinName);
+            m_keys[std::size_t(source)] = LetterJump::keyOf(table->personAt(source).latinName);
         m_keysGeneration = sourceGeneration();
     }
     const QModelIndex source = mapToSource(index(row, 0));
@@ -117,6 +109,17 @@ QModelIndex RosterSortFilterProxyModelNew::firstIndexForLetter(QChar key) const
     const int n = rowCount();
     for (int row = 0; row < n; ++row) {
         if (keyAt(row) == key)
+            return index(row, 0);
+    }
+    return {};
+}
+
+QModelIndex RosterSortFilterProxyModelNew::firstIndexOutside(const QList<QChar>& keys) const
+{
+    const int n = rowCount();
+    for (int row = 0; row < n; ++row) {
+        const QChar key = keyAt(row);
+        if (!key.isNull() && (key == kOtherKey || !keys.contains(key)))
             return index(row, 0);
     }
     return {};

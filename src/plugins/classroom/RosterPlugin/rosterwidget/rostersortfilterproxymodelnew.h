@@ -28,6 +28,10 @@ public:
     QList<QChar> navigationLetters() const;
     // The first visible row under the key, column 0; invalid when none is.
     QModelIndex firstIndexForLetter(QChar key) const;
+    // The first visible row under none of the letter keys given: where "#"
+    // leads when the index has no room for every letter. Empty latin names
+    // have no key and are never found.
+    QModelIndex firstIndexOutside(const QList<QChar>& keys) const;
 
 public slots:
     // The uids of the visible rows, in view order.

@@ -4,7 +4,9 @@
 #include "avatarpixmapcache.h"
 #include "controlcenterbackground.h"
 #include "framelessmanager.h"
+#include "letterjump.h"
 #include "memberavatar.h"
+#include "moresettingoffer.h"
 #include "moresettingwidget.h"
 #include "navigationbar.h"
 #include "qmovehandler.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -29,7 +32,7 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace {
 
@@ -54,16 +57,6 @@ QFont pixelFont(int pixelSize)
     QFont font = QApplication::font();
     font.setPixelSize(qMax(1, pixelSize));
     return font;
-}
-
-// The letter-index key a latin name files under: its first letter in upper
-// case, "#" for anything else, nothing for an empty name.
-QString letterKey(const QString& latinName)
-{
-    if (latinName.isEmpty())
-        return {};
-    const QChar first = latinName.at(0);
-    return first.isLetter() ? QString(first.toUpper()) : QStringLiteral("#");
 }
 
 QVBoxLayout* column(QWidget* child, int top)
@@ -153,12 +146,12 @@ RosterWidgetNew::RosterWidgetNew(double scale, bool isTeacherLike, bool showNavi
     listColumn->addWidget(m_scrollArea);
 
     buildBottomBar();
-    auto* bottomDivider = new QWidget(this);
-    bottomDivider->setObjectName(QStringLiteral("bottomDivider"));
-    bottomDivider->setFixedHeight(1);
-    bottomDivider->setStyleSheet(QStringLiteral("QWidget{background:#282828;border:none;}"));
+    m_bottomDivider = new QWidget(this);
+    m_bottomDivider->setObjectName(QStringLiteral("bottomDivider"));
+    m_bottomDivider->setFixedHeight(1);
+    m_bottomDivider->setStyleSheet(QStringLiteral("QWidget{background:#282828;border:none;}"));
     pageLayout->addLayout(listColumn);
-    pageLayout->addWidget(bottomDivider);
+    pageLayout->addWidget(m_bottomDivider);
     pageLayout->addWidget(m_bottomBar);
 
     connect(m_settingsButton, &QPushButton::clicked, this, [this] {
@@ -181,6 +174,14 @@ RosterWidgetNew::RosterWidgetNew(double scale, bool isTeacherLike, bool showNavi
     m_moreSetting->setObjectName(QStringLiteral("moreSetting"));
     connect(m_moreSetting, &MoreSettingWidget::clickItem, this,
             &RosterWidgetNew::clickItemonMoreSetting);
+    // Whatever changes the pop-up member's row, a group change's new
+    // standings included, changes what the pop-up may offer on him.
+    for (RosterModelNew* model : {m_teacherModel.data(), m_studentModel.data()}) {
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this, model](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                    popupFollowRows(model, topLeft.row(), bottomRight.row());
+                });
+    }
 
     if (m_navigationBar) {
         connect(m_navigationBar, &NavigationBar::selectType, this, &RosterWidgetNew::jumpTo);
@@ -333,6 +334,10 @@ void RosterWidgetNew::buildList(double listWidth)
     m_teacherLabel->setText(qtTrId("ID_Teacher"));
     m_teacherLabel->setFixedSize(int(metrics.horizontalAdvance(m_teacherLabel->text())),
                                  int(metrics.height()));
+    // A search that hides the teachers does not move the students up.
+    QSizePolicy labelPolicy = m_teacherLabel->sizePolicy();
+    labelPolicy.setRetainSizeWhenHidden(true);
+    m_teacherLabel->setSizePolicy(labelPolicy);
     layout->addWidget(m_teacherLabel);
     m_teacherTable->setFixedWidth(int(listWidth - 48 * s));
     layout->addWidget(m_teacherTable);
@@ -409,6 +414,12 @@ void RosterWidgetNew::buildEmptyResult()
 
 void RosterWidgetNew::connectTables()
 {
+    // The list scrolls as a whole: when many students join or leave at once,
+    // the first one on screen stays where he was.
+    connect(m_studentProxy, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &RosterWidgetNew::studentsAboutToMove);
+    connect(m_studentProxy, &QAbstractItemModel::layoutChanged, this,
+            &RosterWidgetNew::studentsMoved);
     // The notice and the letters follow every way the visible rows change: a
     // search lays a proxy out anew, a reload resets it.
     for (RosterSortFilterProxyModelNew* proxy : {m_studentProxy.data(), m_teacherProxy.data()}) {
@@ -590,6 +601,33 @@ void RosterWidgetNew::addPersons(RosterModelNew* model, QVector<Person> persons,
         setPopupPerson(popupPerson, false, teachers);
 }
 
+void RosterWidgetNew::replaceStudents(QVector<Person> persons)
+{
+    if (!replacePersons(m_studentModel, std::move(persons)))
+        return;
+    // A name, a state or a standing may have changed the counts, the
+    // filtered list and the letters.
+    scheduleRefresh(RefreshCounts | RefreshHeights);
+    scheduleNavigationBar();
+}
+
+void RosterWidgetNew::replaceTeachers(QVector<Person> persons)
+{
+    replacePersons(m_teacherModel, std::move(persons));
+}
+
+bool RosterWidgetNew::replacePersons(RosterModelNew* model, QVector<Person> persons)
+{
+    if (!model)
+        return false;
+    const std::vector<quint64> replaced = model->replacePersons(std::move(persons));
+    // A record built anew may come with another picture, as on a reload.
+    for (const quint64 uid : replaced)
+        m_avatars->remove(uid);
+    // The open pop-up follows its member's row as the model tells it.
+    return !replaced.empty();
+}
+
 void RosterWidgetNew::updateStudent(Person person, PersonDataRole role)
 {
     if (role == PersonAvatar)
@@ -610,6 +648,41 @@ void RosterWidgetNew::updateTeacher(Person person, PersonDataRole role)
         m_avatars->remove(person.uid);
     m_teacherModel->updatePerson(person, role);
     updateMoreSettingTeacher(person, false);
+}
+
+void RosterWidgetNew::updateStudents(QVector<Person> persons, PersonDataRole role)
+{
+    if (persons.isEmpty())
+        return;
+    updatePersons(m_studentModel, std::move(persons), role, false);
+    scheduleRefresh(RefreshCounts);
+    if (role == PersonOnline)
+        scheduleListHeights();
+    if (role == PersonOnline || role == PersonName)
+        scheduleNavigationBar();
+}
+
+void RosterWidgetNew::updateTeachers(QVector<Person> persons, PersonDataRole role)
+{
+    if (!persons.isEmpty())
+        updatePersons(m_teacherModel, std::move(persons), role, true);
+}
+
+void RosterWidgetNew::updatePersons(RosterModelNew* model, QVector<Person> persons,
+                                    PersonDataRole role, bool teachers)
+{
+    // As updateStudent and updateTeacher do one by one; the open pop-up shows
+    // its member's record as stored once the change is in.
+    const quint64 popupId = m_moreSetting ? m_moreSetting->personId() : 0;
+    bool popupChanged = false;
+    for (const Person& person : persons) {
+        if (role == PersonAvatar)
+            m_avatars->remove(person.uid);
+        popupChanged = popupChanged || (popupId != 0 && person.uid == popupId);
+    }
+    model->updatePersons(std::move(persons), role);
+    if (popupChanged)
+        setPopupPerson(model->personByUid(popupId), false, teachers);
 }
 
 RosterWidgetNew::Person RosterWidgetNew::getPerson(quint64 uid) const
@@ -680,16 +753,19 @@ void RosterWidgetNew::enableAward(bool enable)
 void RosterWidgetNew::setKickoutEnabled(bool enabled)
 {
     m_kickoutEnabled = enabled;
+    refillPopup();
 }
 
 void RosterWidgetNew::setPrivateChatEnabled(bool enabled)
 {
     m_privateChatEnabled = enabled;
+    refillPopup();
 }
 
 void RosterWidgetNew::setPrivateChatDisabledTip(QString tip)
 {
     m_privateChatDisabledTip = std::move(tip);
+    refillPopup();
 }
 
 void RosterWidgetNew::setGroupToolVisible(bool visible)
@@ -799,8 +875,32 @@ void RosterWidgetNew::updateNavigationBar()
     m_pendingRefresh &= ~RefreshLetters;
     if (!m_navigationBar || !m_studentProxy)
         return;
-    m_navigationBar->setLetters(m_studentProxy->navigationLetters());
+    // A class whose latin names keep a script of many letters would give a
+    // key per syllable: the index keeps to the room it has, its cells
+    // shrinking to a legible least before letters share a cell.
+    const int room = navigationRoom().height();
+    const int capacity = LetterJump::legibleCapacity(room, m_scale) - 1;
+    const QList<QChar> keys = m_studentProxy->navigationLetters();
+    m_shownKeys = LetterJump::shownKeys(keys, capacity);
+    m_letterKeys = LetterJump::letterKeys(keys, m_shownKeys);
+    m_navigationBar->setLetters(m_shownKeys, room);
     placeNavigationBar();
+}
+
+QRect RosterWidgetNew::navigationRoom() const
+{
+    // The list's side of the page: below the title bar, whose close button
+    // the index must not cover, and above the bottom bar's divider while the
+    // bar shows its buttons.
+    if (!m_rosterPage)
+        return {};
+    if (QLayout* layout = m_rosterPage->layout())
+        layout->activate();
+    const int top = m_titleBar ? m_titleBar->geometry().bottom() + 1 : 0;
+    int bottom = m_rosterPage->height();
+    if (m_bottomBar && !m_bottomBar->isHidden())
+        bottom = m_bottomDivider ? m_bottomDivider->y() : m_bottomBar->y();
+    return QRect(0, top, m_rosterPage->width(), qMax(0, bottom - top));
 }
 
 void RosterWidgetNew::scheduleNavigationBar()
@@ -843,8 +943,10 @@ void RosterWidgetNew::placeNavigationBar()
     if (!m_navigationBar)
         return;
     const double s = m_scale;
+    const QRect room = navigationRoom();
     m_navigationBar->move(int(width() - m_navigationBar->width() - 30 * s - 48 * s),
-                          (height() - m_navigationBar->height()) / 2);
+                          LetterJump::barTop(height(), m_navigationBar->height(), room.top(),
+                                             room.top() + room.height()));
 }
 
 void RosterWidgetNew::jumpTo(QString str)
@@ -856,16 +958,16 @@ void RosterWidgetNew::jumpTo(QString str)
     disconnect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
     if (str == QLatin1String(kTeacherKey)) {
         bar->setValue(0);
-    } else if (m_listContent->height() > 0) {
-        const QModelIndex index = m_studentProxy->firstIndexForLetter(str.at(0));
+    } else {
+        const QChar key = str.at(0);
+        // "#" also holds the letters the index had no room for.
+        const QModelIndex index = key == QChar(LetterJump::kOtherKey)
+            ? m_studentProxy->firstIndexOutside(m_letterKeys)
+            : m_studentProxy->firstIndexForLetter(key);
+        // Without a row for the key the corner is the table's own top.
         const QPoint corner = m_studentTable->visualRect(index).topLeft();
-        const qint64 y = m_studentTable->mapTo(m_listContent, corner).y();
-        // 64 bits: a long class's offsets times the scroll range pass 2^31.
-        const qint64 value = y * (qint64(bar->maximum()) - bar->minimum())
-                / m_listContent->height()
-            + bar->minimum();
-        bar->setValue(int(qBound<qint64>(std::numeric_limits<int>::min(), value,
-                                         std::numeric_limits<int>::max())));
+        const qint64 y = m_studentTable->viewport()->mapTo(m_listContent, corner).y();
+        bar->setValue(LetterJump::jumpValue(y, bar->minimum(), bar->maximum()));
     }
     connect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
 }
@@ -880,8 +982,9 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
             m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
         return;
     }
-    const qint64 y = qint64(value) * m_listContent->height() / maximum;
-    const QPoint inTable = m_studentTable->mapFrom(m_listContent, QPoint(0, int(y)));
+    // The bar's value is the content's offset: the row at the view's top edge.
+    const QPoint inTable =
+        m_studentTable->viewport()->mapFrom(m_listContent, QPoint(0, value));
     const QModelIndex index = m_studentTable->indexAt(QPoint(2, inTable.y()));
     if (!m_navigationBar)
         return;
@@ -890,9 +993,10 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
         return;
     }
     const Person person = qvariant_cast<Person>(index.data(PersonRole));
-    const QString key = letterKey(person.latinName);
-    if (!key.isEmpty())
-        m_navigationBar->setCurrent(key);
+    const QChar key = LetterJump::keyOf(person.latinName);
+    if (key.isNull())
+        return;
+    m_navigationBar->setCurrent(QString(LetterJump::shownKeyOf(key, m_shownKeys)));
 }
 
 // ---- Heights, counts and notice --------------------------------------------
@@ -911,6 +1015,35 @@ int RosterWidgetNew::reachableStudents() const
     }
 }
 
+void RosterWidgetNew::studentsAboutToMove()
+{
+    m_topStudents.clear();
+    if (!m_studentProxy || !m_studentProxy->followsMembers() || !m_scrollArea || !m_studentTable
+        || !m_listContent)
+        return;
+    // Where the screen's top lies in the students' table; above it, the
+    // teachers are on top and stay there.
+    const QWidget* rows = m_studentTable->viewport();
+    const int top = m_scrollArea->verticalScrollBar()->value()
+        - rows->mapTo(m_listContent, QPoint(0, 0)).y();
+    if (top >= 0)
+        m_topStudents.remember(*m_studentTable, top, m_scrollArea->viewport()->height());
+}
+
+void RosterWidgetNew::studentsMoved()
+{
+    if (!m_studentTable || !m_scrollArea)
+        return;
+    const std::optional<int> shift = m_topStudents.shift(*m_studentTable);
+    m_topStudents.clear();
+    if (!shift)
+        return;
+    // The list's new height first, for the scroll range to hold the place.
+    updateListHeights();
+    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    bar->setValue(bar->value() + *shift);
+}
+
 void RosterWidgetNew::updateListHeights()
 {
     m_pendingRefresh &= ~RefreshHeights;
@@ -919,12 +1052,20 @@ void RosterWidgetNew::updateListHeights()
     const double s = m_scale;
     const int teachers = m_teacherModel->rowCount(QModelIndex());
     const int students = reachableStudents();
-    m_teacherTable->setFixedHeight(int(teachers * 72 * s));
-    m_studentTable->setFixedHeight(int(students * 72 * s));
-    int extra = int(85 * s);
+    // Whole rows of the tables' own height: at a fractional scale n times
+    // the design height leaves blank space growing with the class.
+    for (const auto& [table, rows] :
+         {std::pair(m_teacherTable.data(), teachers), std::pair(m_studentTable.data(), students)})
+        table->setFixedHeight(
+            LetterJump::tableHeight(rows, table->verticalHeader()->defaultSectionSize()));
+    // The content ends where the students' last row does: as tall as its
+    // layout stacks the labels, divider, filter and both tables.
+    QLayout* layout = m_listContent->layout();
+    layout->invalidate();
+    int height = layout->sizeHint().height();
     if (m_showFilterType != AllStudents && students < 2)
-        extra = int(extra + 5 * s);
-    m_listContent->setFixedHeight(m_teacherTable->height() + extra + m_studentTable->height());
+        height = int(height + 5 * s);
+    m_listContent->setFixedHeight(qMin(height, QWIDGETSIZE_MAX));
 }
 
 void RosterWidgetNew::updateStudentCounts()
@@ -1004,9 +1145,9 @@ void RosterWidgetNew::setPopupPerson(const Person& person, bool forceUpdate, boo
         popup->setItemVisible(MoreSettingChat, false);
         popup->setKickoutVisible(false);
     } else {
-        // Without authority, or over a group leader, a teacher-like viewer
-        // only sees the microphone and the camera.
-        const bool restricted = person.manageState == 0 || (m_isTeacherLike && person.identity == 3);
+        const MoreSettingOffer offer
+            = MoreSettingOffer::of(person, false, m_isTeacherLike, m_kickoutEnabled);
+        const bool restricted = !offer.manages;
         popup->setItemDisabled(MoreSettingMic, restricted);
         popup->setItemChecked(MoreSettingMic, person.muted);
         popup->setItemChecked(MoreSettingCamera, person.camera == Roster::CameraOn);
@@ -1017,10 +1158,56 @@ void RosterWidgetNew::setPopupPerson(const Person& person, bool forceUpdate, boo
         popup->setItemVisible(MoreSettingChat, !restricted);
         popup->setItemDisabled(MoreSettingChat, false);
         popup->setItemChecked(MoreSettingChat, !person.canChat);
-        popup->setKickoutVisible(!restricted && m_kickoutEnabled);
+        popup->setKickoutVisible(offer.kickout);
     }
     popup->setPersonInfo(person.name, avatarPixmap(person),
                          deviceIconPaths(person.device, person.secondDevice));
+}
+
+void RosterWidgetNew::popupFollowRows(const RosterModelNew* model, int first, int last)
+{
+    if (!m_moreSetting || !m_moreSetting->isVisible() || !model || first < 0)
+        return;
+    const quint64 uid = m_moreSetting->personId();
+    last = std::min(last, model->rowCount() - 1);
+    for (int row = first; row <= last; ++row) {
+        const Person& person = model->personAt(row);
+        if (person.uid == uid) {
+            setPopupPerson(person, false, model == m_teacherModel);
+            return;
+        }
+    }
+}
+
+std::pair<RosterWidgetNew::Person, bool> RosterWidgetNew::listedRecord(quint64 uid) const
+{
+    if (m_teacherModel) {
+        Person teacher = m_teacherModel->personByUid(uid);
+        if (teacher.uid != 0)
+            return {std::move(teacher), true};
+    }
+    if (m_studentModel)
+        return {m_studentModel->personByUid(uid), false};
+    return {};
+}
+
+bool RosterWidgetNew::refillPopup()
+{
+    if (!m_moreSetting || !m_moreSetting->isVisible())
+        return false;
+    const auto [person, teacher] = listedRecord(m_moreSetting->personId());
+    if (person.uid == 0)
+        return false;
+    setPopupPerson(person, false, teacher);
+    return true;
+}
+
+bool RosterWidgetNew::choiceActs(quint64 uid, MoreSettingType type) const
+{
+    const auto [person, teacher] = listedRecord(uid);
+    if (person.uid == 0)
+        return false;
+    return MoreSettingOffer::of(person, teacher, m_isTeacherLike, m_kickoutEnabled).allows(type);
 }
 
 void RosterWidgetNew::popupMemberRemoved(quint64 uid)
@@ -1046,19 +1233,10 @@ void RosterWidgetNew::popupFollowReload()
 {
     // A reload is a leave of everyone it drops and a return of everyone it
     // keeps: the pop-up shows its member as reloaded, or goes with him.
-    if (!m_moreSetting || !m_moreSetting->isVisible() || !m_teacherModel || !m_studentModel)
+    if (!m_moreSetting || !m_moreSetting->isVisible())
         return;
-    const quint64 uid = m_moreSetting->personId();
-    const Person teacher = m_teacherModel->personByUid(uid);
-    if (teacher.uid != 0) {
-        setPopupPerson(teacher, false, true);
-        return;
-    }
-    const Person student = m_studentModel->personByUid(uid);
-    if (student.uid != 0)
-        setPopupPerson(student, false, false);
-    else
-        popupMemberRemoved(uid);
+    if (!refillPopup())
+        popupMemberRemoved(m_moreSetting->personId());
 }
 
 void RosterWidgetNew::updateMoreSettingWidgetPos(QPoint globalPos, QRect clickItemRect)
@@ -1084,6 +1262,12 @@ void RosterWidgetNew::updateMoreSettingWidgetPos(QPoint globalPos, QRect clickIt
 
 void RosterWidgetNew::clickItemonMoreSetting(qulonglong personID, MoreSettingType type)
 {
+    // The pop-up may still show an offer that his record, as it stands now,
+    // no longer makes.
+    if (!choiceActs(personID, type)) {
+        refillPopup();
+        return;
+    }
     switch (type) {
     case MoreSettingMic:
         emit micChanged(personID);

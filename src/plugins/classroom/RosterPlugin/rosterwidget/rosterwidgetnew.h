@@ -3,21 +3,27 @@
 #include "rosterdatarole.h"
 #include "rosternewtypes.h"
 #include "rosterperson.h"
+#include "rostertopmembers.h"
 #include "rosterwidgetbase.h"
 
+#include <QChar>
+#include <QList>
 #include <QModelIndex>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class AnimationStackedWidget;
 class AvatarPixmapCache;
 class MoreSettingWidget;
+struct MoreSettingOffer;
 class NavigationBar;
 class QLabel;
 class QMoveHandler;
@@ -58,9 +64,19 @@ public:
     void removeStudents(const std::vector<quint64>& uids);
     void addTeachers(QVector<Person> persons);
     void removeTeachers(const std::vector<quint64>& uids);
+    // Members' records built anew, shown wherever they read otherwise than
+    // the held ones; members not held are left out.
+    void replaceStudents(QVector<Person> persons);
+    void replaceTeachers(QVector<Person> persons);
     void updateStudent(Person person, PersonDataRole role);
     void updateTeacher(Person person, PersonDataRole role);
+    // The same change for many members at once, the lists told once.
+    void updateStudents(QVector<Person> persons, PersonDataRole role);
+    void updateTeachers(QVector<Person> persons, PersonDataRole role);
     Person getPerson(quint64 uid) const;
+    // Whether a pop-up choice of that type acts on uid as his record stands
+    // now; never on one neither list holds.
+    bool choiceActs(quint64 uid, MoreSettingType type) const;
     // The uids each list holds, ascending.
     std::vector<quint64> teacherUids() const;
     std::vector<quint64> studentUids() const;
@@ -139,9 +155,13 @@ private:
     void updateNavigationBar();
     void scheduleNavigationBar();
     void placeNavigationBar();
+    // Where the letter index may stand, in the roster page.
+    QRect navigationRoom() const;
     QPushButton* makeBottomButton(QString text);
     void updateStudentCounts();
     void updateListHeights();
+    void studentsAboutToMove();
+    void studentsMoved();
     // What a list change refreshes once the event loop turns.
     enum Refresh { RefreshHeights = 1, RefreshCounts = 2, RefreshLetters = 4 };
     void scheduleRefresh(int what);
@@ -150,9 +170,19 @@ private:
     void openPopup(RosterTableViewNew* table, const QModelIndex& index, bool teacher);
     void setPopupPerson(const Person& person, bool forceUpdate, bool teacher);
     void popupMemberRemoved(quint64 uid);
+    // The pop-up shows its member as the rows first to last of model have him.
+    void popupFollowRows(const RosterModelNew* model, int first, int last);
+    // His record, and whether the teachers' list holds it; uid 0 if unlisted.
+    std::pair<Person, bool> listedRecord(quint64 uid) const;
+    // The open pop-up shows its member as his record and the window's
+    // switches stand now; false when neither list holds him.
+    bool refillPopup();
     void popupFollowReload();
     void forgetAvatars(const RosterModelNew* model);
     void addPersons(RosterModelNew* model, QVector<Person> persons, bool teachers);
+    void updatePersons(RosterModelNew* model, QVector<Person> persons, PersonDataRole role,
+                       bool teachers);
+    bool replacePersons(RosterModelNew* model, QVector<Person> persons);
     QPixmap avatarPixmap(const Person& person) const;
 
     double m_scale;
@@ -170,6 +200,7 @@ private:
     QPointer<StudentSelectWidget> m_studentFilter;
     QPointer<QWidget> m_titleBar;
     QPointer<QWidget> m_bottomBar;
+    QPointer<QWidget> m_bottomDivider;
     QPointer<QScrollArea> m_scrollArea;
     QPointer<QWidget> m_listContent;
     QPointer<QPushButton> m_settingsButton;
@@ -179,6 +210,10 @@ private:
     QMoveHandler* m_moveHandler = nullptr;
     QPointer<NavigationBar> m_navigationBar;
     bool m_navigationVisible = true;
+    // The letter keys the index shows, "#" included.
+    QList<QChar> m_shownKeys;
+    // The students' keys that go under a shown letter; "#" holds the rest.
+    QList<QChar> m_letterKeys;
     QPointer<MoreSettingWidget> m_moreSetting;
     QPointer<AnimationStackedWidget> m_pageStack;
     QPointer<StageSettingWidget> m_stageSetting;
@@ -195,4 +230,5 @@ private:
     // The member whose pop-up waits for the event loop to tell a leave from
     // an online change (a remove, then an add); 0 when none.
     quint64 m_popupLeaving = 0;
+    RosterTopMembers m_topStudents;
 };

@@ -111,11 +111,13 @@ StageSettingWidget::StageSettingWidget(double scale, bool, QWidget* parent)
     column->addWidget(label("ID_UpstageSetting", heading));
     column->addSpacing(int(16 * s));
     m_handupSwitch = makeSwitch();
+    m_handupSwitch->setObjectName(QStringLiteral("handupSwitch"));
     column->addLayout(row(label("ID_qhanduplist_OnStageWhenRaise", heading), m_handupSwitch));
     column->addSpacing(int(6 * s));
     column->addWidget(label("ID_StudentHandup_CameraAtEnd", note, true));
     column->addSpacing(int(22 * s));
     m_carouselSwitch = makeSwitch();
+    m_carouselSwitch->setObjectName(QStringLiteral("carouselSwitch"));
     column->addLayout(row(label("ID_SeatingOrderEvery", heading), m_carouselSwitch));
 
     m_carouselPanel = new QWidget(this);
@@ -140,6 +142,7 @@ StageSettingWidget::StageSettingWidget(double scale, bool, QWidget* parent)
     column->addWidget(m_carouselPanel);
 
     m_assistantSection = new QWidget(this);
+    m_assistantSection->setObjectName(QStringLiteral("assistantSection"));
     m_assistantSection->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_assistantSection->setStyleSheet(QStringLiteral("QWidget{background:transparent;border:none;}"));
     auto* assistant = new QVBoxLayout(m_assistantSection);
@@ -148,6 +151,7 @@ StageSettingWidget::StageSettingWidget(double scale, bool, QWidget* parent)
     assistant->addWidget(label("ID_rosterteacher_PermissionSetting", heading), 32);
     assistant->addSpacing(int(14 * s));
     m_assistantSwitch = makeSwitch();
+    m_assistantSwitch->setObjectName(QStringLiteral("assistantSwitch"));
     assistant->addLayout(row(label("ID_rosterteacher_AssistantPermission", heading),
                              m_assistantSwitch),
                          32);
@@ -207,6 +211,10 @@ void StageSettingWidget::setCarouselState(bool on, bool cameraOnly, bool sequenc
         participants->setChecked(true);
     if (QAbstractButton* order = m_orderGroup.button(sequence ? 0 : 1))
         order->setChecked(true);
+    // An interval the user is still choosing has not gone out yet: it
+    // stands, and goes once it settles.
+    if (m_intervalTimer && m_intervalTimer->isActive())
+        return;
     if (m_timeSlider) {
         // The engine's own interval is no change of the user's.
         const QSignalBlocker blocker(m_timeSlider);

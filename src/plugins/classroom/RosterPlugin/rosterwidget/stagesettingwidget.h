@@ -24,14 +24,16 @@ public:
     QList<QWidget*> dragAreas() const;
 
     void setHandupStage(bool on);
-    // The engine's own carousel state; silent, so it never comes back as a change.
+    // The engine's own carousel state; silent, so it never comes back as a
+    // change. An interval the user is still choosing is kept.
     void setCarouselState(bool on, bool cameraOnly, bool sequence, int seconds);
     bool isCarouselOn() const;
     bool isCameraOnly() const;
     bool isSequence() const;
     int carouselInterval() const;
-    // Whether the user moved the interval since the last setCarouselState, so
-    // that the engine's own interval can be sent back otherwise.
+    // Whether the user moved the interval since the last setCarouselState that
+    // took the engine's, so that the engine's own interval can be sent back
+    // otherwise.
     bool isIntervalChangedByUser() const { return m_intervalChangedByUser; }
     void setCarouselOn(bool on);
     void setCarouselEnabled(bool enabled);

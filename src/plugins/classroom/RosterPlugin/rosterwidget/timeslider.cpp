@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTextOption>
@@ -101,8 +102,13 @@ void TimeSlider::paintEvent(QPaintEvent*)
                      recommend, QTextOption());
 
     const int d = int(32 * s);
+    // Decoded once, not on every paint of a drag.
+    const QString knobPath = QStringLiteral(":/Images/rosterNew/more/slider_handle.png");
     QPixmap knob;
-    knob.load(QStringLiteral(":/Images/rosterNew/more/slider_handle.png"));
+    if (!QPixmapCache::find(knobPath, &knob)) {
+        knob.load(knobPath);
+        QPixmapCache::insert(knobPath, knob);
+    }
     painter.drawPixmap(QRect(handle.center().x() - d / 2, track.center().y() - d / 2, d, d), knob);
 
     const QString value = QString::number(this->value());

@@ -1,20 +1,20 @@
-#include "awardguard.h"
+#include "tableawardguard.h"
 
-AwardGuard::AwardGuard(QObject* owner) : m_timer(owner)
+TableAwardGuard::TableAwardGuard(QObject* owner) : m_timer(owner)
 {
     m_timer.setObjectName(QStringLiteral("awardGuard"));
     m_timer.setSingleShot(true);
-    m_timer.setInterval(kIntervalMs);
+    m_timer.setInterval(kAwardRepeatIntervalMs);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_awardEnabled = true; });
 }
 
-void AwardGuard::noteClick(quint64 uid)
+void TableAwardGuard::noteClick(quint64 uid)
 {
     if (m_lastAwardUid != uid)
         m_awardEnabled = true;
 }
 
-bool AwardGuard::accept(quint64 uid)
+bool TableAwardGuard::accept(quint64 uid)
 {
     noteClick(uid);
     if (!m_awardEnabled)
@@ -23,6 +23,6 @@ bool AwardGuard::accept(quint64 uid)
     m_lastAwardUid = uid;
     // One timer for every member: it closes for the full interval after the
     // last accepted award, whoever was awarded before.
-    m_timer.start(kIntervalMs);
+    m_timer.start(kAwardRepeatIntervalMs);
     return true;
 }

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "awardrepeatinterval.h"
+
 #include <QTimer>
 #include <QtGlobal>
 
-// Turns quick repeated award clicks on one member into one award: after an
-// accepted award that member's next one waits for the interval, counted from
-// the last accepted award. A click on another member's award reopens it.
-class AwardGuard final
+// The table view's guard, on a timer: turns quick repeated award clicks on one
+// member into one award. After an accepted award that member's next one waits
+// for the interval, counted from the last accepted award; a click on another
+// member's award reopens it.
+class TableAwardGuard final
 {
-    Q_DISABLE_COPY(AwardGuard)
+    Q_DISABLE_COPY(TableAwardGuard)
 public:
-    static constexpr int kIntervalMs = 250;
-
     // The timer is a child of owner named "awardGuard", so that tests can
     // drive it instead of waiting for it.
-    explicit AwardGuard(QObject* owner);
+    explicit TableAwardGuard(QObject* owner);
 
     // Reopens the guard when uid is not the member it closed for, whether or
     // not that member's award is then allowed.

@@ -1,0 +1,55 @@
+#include "rostermembertablemodel.h"
+
+#include <utility>
+
+namespace {
+
+// A sorting proxy takes a layout change as a new sort of all its rows: past
+// this many runs, that costs less than a walk over its rows for each.
+constexpr int kRunsBeforeRelayout = 16;
+
+} // namespace
+
+RosterMemberTableModel::RosterMemberTableModel(QObject* parent) : QAbstractTableModel(parent) { }
+
+RosterMemberTableModel::~RosterMemberTableModel() = default;
+
+bool RosterMemberTableModel::relayoutPays(int runs)
+{
+    return runs > kRunsBeforeRelayout;
+}
+
+void RosterMemberTableModel::relayout(const std::function<std::vector<int>()>& change)
+{
+    emit layoutAboutToBeChanged();
+    const std::vector<int> moved = change();
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from) {
+        const int row = index.row() >= 0 && index.row() < int(moved.size())
+            ? moved[std::size_t(index.row())]
+            : -1;
+        to << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+}
+
+void RosterMemberTableModel::tellRowsChanged(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    std::vector<std::pair<int, int>> runs;
+    for (const int row : rows) {
+        if (!runs.empty() && runs.back().second + 1 == row)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    if (relayoutPays(int(runs.size())))
+        runs = {{rows.front(), rows.back()}};
+    const int lastColumn = columnCount() - 1;
+    for (const std::pair<int, int>& run : runs)
+        emit dataChanged(index(run.first, 0), index(run.second, lastColumn));
+}
