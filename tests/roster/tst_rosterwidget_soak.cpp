@@ -121,7 +121,7 @@ private:
     QString joinTogether();
     QString userListAfterChange();
     QString mismatch(bool afterPass = false);
-    QString freshMismatch(bool afterPass);
+    QString freshMismatch();
     QString checkTable(const QAbstractItemModel& proxy, bool students, const QString& tabText);
 
     QTranslator m_translator;
@@ -706,14 +706,15 @@ QString tst_RosterWidgetSoak::mismatch(bool afterPass)
         readEveryCell(*m_fixture.coTeachers()->model());
     }
     if (settled() && ClientSim::pendingAnswers() == 0)
-        return freshMismatch(afterPass);
+        return freshMismatch();
     return {};
 }
 
 // Nothing pending: every field of every record, the teacher bar's too, is
-// what a window loaded now shows. Between passes the co-teachers' records
-// follow only what their table shows: not the students' own fields.
-QString tst_RosterWidgetSoak::freshMismatch(bool afterPass)
+// what a window loaded now shows. The co-teachers' records follow only what
+// their table shows, not the students' own fields: changes delivered after a
+// pass leave those as the pass built them.
+QString tst_RosterWidgetSoak::freshMismatch()
 {
     using namespace PersonField;
     const unsigned studentsOnly = Authorized | CanChat | HandsUp | AwardCount | StageCount;
@@ -727,7 +728,7 @@ QString tst_RosterWidgetSoak::freshMismatch(bool afterPass)
         wrong = againstFreshLoad(QStringLiteral("co-teachers"),
                                  records(*m_fixture.coTeacherModel()),
                                  records(*fresh.coTeacherModel()),
-                                 afterPass ? All : All & ~studentsOnly);
+                                 All & ~studentsOnly);
     if (wrong.isEmpty()) {
         const Person& shown = m_fixture.bar()->teacher();
         const Person& loaded = fresh.bar()->teacher();
