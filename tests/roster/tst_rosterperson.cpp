@@ -22,6 +22,8 @@ private slots:
     void metaTypes_data();
     void metaTypes();
     void enumsConvertToInt();
+    void identityKinds_data();
+    void identityKinds();
 };
 
 void tst_RosterPerson::defaultRecord()
@@ -179,6 +181,30 @@ void tst_RosterPerson::enumsConvertToInt()
     QCOMPARE(QVariant::fromValue(Roster::CameraOn).toInt(), 1);
     QCOMPARE(QVariant::fromValue(Roster::DeviceChromeBook).toInt(), 6);
     QCOMPARE(QVariant::fromValue(Roster::DeviceNone).toInt(), 255);
+}
+
+void tst_RosterPerson::identityKinds_data()
+{
+    // The record's own numbers, as the builders fill them: a value outside
+    // them is neither kind.
+    QTest::addColumn<int>("identity");
+    QTest::addColumn<bool>("teacherLike");
+    QTest::addColumn<bool>("studentLike");
+    QTest::newRow("0 is the teacher") << 0 << true << false;
+    QTest::newRow("1 is an assistant") << 1 << true << false;
+    QTest::newRow("2 is a student") << 2 << false << true;
+    QTest::newRow("3 is a group leader, a student too") << 3 << false << true;
+    QTest::newRow("-1 is neither") << -1 << false << false;
+    QTest::newRow("4 is neither") << 4 << false << false;
+}
+
+void tst_RosterPerson::identityKinds()
+{
+    QFETCH(int, identity);
+    QFETCH(bool, teacherLike);
+    QFETCH(bool, studentLike);
+    QCOMPARE(Roster::isTeacherLike(identity), teacherLike);
+    QCOMPARE(Roster::isStudentLike(identity), studentLike);
 }
 
 QTEST_MAIN(tst_RosterPerson)

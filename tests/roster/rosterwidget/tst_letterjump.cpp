@@ -24,14 +24,12 @@ QString hangul(int count)
 
 } // namespace
 
-// The letter index's arithmetic: keys, room, jump and table heights.
+// The letter index's arithmetic: shown keys, room, jump and table heights.
 class tst_LetterJump : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void keyOf_data();
-    void keyOf();
     void cellCapacity_data();
     void cellCapacity();
     void legibleCapacity_data();
@@ -53,29 +51,6 @@ private slots:
     void tableHeight_data();
     void tableHeight();
 };
-
-void tst_LetterJump::keyOf_data()
-{
-    QTest::addColumn<QString>("latinName");
-    QTest::addColumn<QString>("key");
-    QTest::newRow("a lower-case letter files under its capital") << "bo" << "B";
-    QTest::newRow("a capital") << "Ann" << "A";
-    QTest::newRow("a digit: #") << "7x" << "#";
-    QTest::newRow("a symbol: #") << "_x" << "#";
-    QTest::newRow("an accented letter is a letter of its own") << QString::fromUtf8("élise")
-                                                               << QString::fromUtf8("É");
-    QTest::newRow("a Hangul syllable is a letter") << QString(QChar(0xD55C)) + "x"
-                                                   << QString(QChar(0xD55C));
-    QTest::newRow("an empty name has no key") << "" << "";
-}
-
-void tst_LetterJump::keyOf()
-{
-    QFETCH(QString, latinName);
-    QFETCH(QString, key);
-    const QChar found = LetterJump::keyOf(latinName);
-    QCOMPARE(found.isNull() ? QString() : QString(found), key);
-}
 
 void tst_LetterJump::cellCapacity_data()
 {

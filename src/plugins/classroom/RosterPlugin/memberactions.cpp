@@ -3,6 +3,7 @@
 #include "commandclassroomstate.h"
 #include "commandusersettings.h"
 #include "model.h"
+#include "rosterclient.h"
 #include "thememessagebox.h"
 #include "zequsersettings.h"
 #include "zequtils.h"
@@ -16,15 +17,9 @@ constexpr int kStageAreaSettleMs = 15;
 constexpr char kStageSource[] = "花名册上下台";
 constexpr char kFirstTipKey[] = "hasShownPrivateChatFirstTip";
 
-std::shared_ptr<CommandUserSettings> userSettings()
-{
-    const QPointer<Model> model = Model::getInstance();
-    return model ? model->getCommandUserSettings() : nullptr;
-}
-
 void sendUpStage(qulonglong uid, bool up)
 {
-    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings)
         return;
     settings->upStage(uid, up);
@@ -41,7 +36,7 @@ bool hasShownPrivateChatFirstTip()
 
 void sendPrivateChat(qulonglong uid)
 {
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->privateChat(uid);
 }
 
@@ -128,6 +123,6 @@ void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& tu
 
 void sendKickout(qulonglong uid, int seconds)
 {
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->kickoutUser(uid, seconds);
 }

@@ -23,9 +23,11 @@
 #include "organization.h"
 #include "outclassmessagebox.h"
 #include "rosterawards.h"
+#include "rosterclient.h"
 #include "rosterlistdiff.h"
 #include "rostermembership.h"
 #include "rosterscale.h"
+#include "rostertracknames.h"
 #include "rostertrackparams.h"
 #include "rosterturnmerge.h"
 #include "rosterwholeclass.h"
@@ -43,16 +45,8 @@
 
 namespace {
 
-constexpr int kReloadSettleMs = 1000;
-constexpr int kDiscussing = 2;
 constexpr int kTouchDevice = 2;
 const QSize kAvatarSize(40, 40);
-
-std::shared_ptr<CommandUserSettings> userSettings()
-{
-    const QPointer<Model> model = Model::getInstance();
-    return model ? model->getCommandUserSettings() : nullptr;
-}
 
 CommandClassroomState* classState(Model* model)
 {
@@ -98,7 +92,7 @@ RosterControl::RosterControl(ClassroomInterface* classroom, QObject* parent)
     m_view->setLocalUserId(Model::getLocalUserId());
 
     m_reloadTimer = new QTimer(this);
-    m_reloadTimer->setInterval(kReloadSettleMs);
+    m_reloadTimer->setInterval(RosterClient::kReloadSettleMs);
     connect(m_reloadTimer, &QTimer::timeout, this, [this] {
         m_reloadTimer->stop();
         loadAllPersons();
@@ -191,7 +185,7 @@ void RosterControl::connectModel()
 void RosterControl::connectCommandObjects()
 {
     const QPointer<Model> model = Model::getInstance();
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         CommandUserSettings* const s = settings.get();
         connect(s, &CommandUserSettings::authorizeStateChanged, this,
                 &RosterControl::updatePersonAuthority);
@@ -333,7 +327,7 @@ Roster::Person RosterControl::build(const RosterMembership& membership,
     // An enabled microphone's state already says whether he is muted.
     if (person.microphone != Roster::MicrophoneDisabled) {
         person.muted = person.microphone == Roster::MicrophoneOff;
-    } else if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    } else if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         person.muted = settings->isMuted(uid);
     }
     person.latinName = m_latinNames.of(person.name);
@@ -663,7 +657,7 @@ void RosterControl::slotEnablePrivateChat()
             tip.clear();
         }
         const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
-        if (group && group->getCurrentState() == kDiscussing) {
+        if (group && group->getCurrentState() == RosterClient::kGroupDiscussing) {
             enable = false;
             tip = qtTrId("ID_PrivateChat_CanNotStartWhenInDiscussing");
         }
@@ -738,7 +732,7 @@ void RosterControl::onTurnPlayInfoChanged()
 
 void RosterControl::showRestrictAssistantPermission()
 {
-    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (m_view)
         m_view->setRestrictAssistantPermission(settings && !settings->assistantHasPermission());
 }
@@ -750,15 +744,15 @@ void RosterControl::stageChanged(qulonglong uid, bool up)
     const QPointer<Model> model = Model::getInstance();
     if (!model || model->isTeacher(uid))
         return;
-    track(model->isTeacherLike(uid) ? QStringLiteral("联席教师上下台")
-                                    : QStringLiteral("学生上下台"));
+    track(model->isTeacherLike(uid) ? RosterTrackName::kCoTeacherStage.toString()
+                                    : RosterTrackName::kStudentStage.toString());
     requestStageMove(m_view, classroomScreenSharing(), classroomRegionAShown(), uid, up);
 }
 
 void RosterControl::authChanged(qulonglong uid, bool on)
 {
-    track(QStringLiteral("学生授权"));
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    track(RosterTrackName::kStudentAuthorize.toString());
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (on)
             settings->authorize(uid);
         else
@@ -776,7 +770,7 @@ void RosterControl::awardChanged(qulonglong uid, bool increase)
         QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "null";
         return;
     }
-    track(model->isOnline(uid) ? QStringLiteral("奖励在线学生") : QStringLiteral("奖励离线学生"));
+    track(RosterTrackName::studentAward(model->isOnline(uid)));
     if (sendMemberAward(*model, uid, increase))
         m_lastAwardTime.sent(uid, now);
 }
@@ -809,7 +803,7 @@ void RosterControl::randomTool()
 void RosterControl::micChanged(qulonglong uid)
 {
     track(QStringLiteral("学生静音"));
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (settings->isMuted(uid))
             settings->unmute(uid);
         else
@@ -819,8 +813,8 @@ void RosterControl::micChanged(qulonglong uid)
 
 void RosterControl::chatChanged(qulonglong uid)
 {
-    track(QStringLiteral("学生禁言"));
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings()) {
+    track(RosterTrackName::kStudentChatBan.toString());
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         if (settings->isSilent(uid))
             settings->undoSilence(uid, 0, 0, 0);
         else
@@ -920,8 +914,8 @@ void RosterControl::dragPerson(qulonglong personId)
 
 void RosterControl::onRestrictAssistantPermissionChanged(bool check)
 {
-    track(QStringLiteral("限制助教权限"));
-    const std::shared_ptr<CommandUserSettings> settings = userSettings();
+    track(RosterTrackName::kRestrictAssistantPermission.toString());
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings) {
         showRestrictAssistantPermission();
         return;

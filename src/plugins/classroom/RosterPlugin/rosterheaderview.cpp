@@ -1,6 +1,7 @@
 #include "rosterheaderview.h"
 
 #include "rostercolumns.h"
+#include "rostertracknames.h"
 #include "svgpixmapcache.h"
 #include "zeqcolor.h"
 
@@ -42,13 +43,13 @@ const QString& RosterHeaderView::trackingName(int section) const
 {
     static const QString none;
     static const QString students[] = {
-        QStringLiteral("学生姓名排序"),
-        QStringLiteral("学生上下台排序"),
-        QStringLiteral("学生授权排序"),
+        RosterTrackName::kStudentNameSort.toString(),
+        RosterTrackName::kStudentStageSort.toString(),
+        RosterTrackName::kStudentAuthorizeSort.toString(),
         QStringLiteral("学生禁言排序"),
         QStringLiteral("学生麦克风排序"),
         QStringLiteral("学生摄像头排序"),
-        QStringLiteral("学生奖励排序"),
+        RosterTrackName::kStudentAwardSort.toString(),
         QStringLiteral("学生举手排序"),
         none,
         none,

@@ -69,12 +69,12 @@ RosterMembership::List RosterMembership::listOf(const Member& member) const
 int RosterMembership::identityOf(const Member& member)
 {
     if (member.teacher)
-        return 0;
+        return Roster::IdentityTeacher;
     if (member.assistant)
-        return 1;
+        return Roster::IdentityAssistant;
     if (member.leader)
-        return 3;
-    return 2;
+        return Roster::IdentityLeader;
+    return Roster::IdentityStudent;
 }
 
 Roster::Standing RosterMembership::classicStanding(const Member& member) const
@@ -84,9 +84,10 @@ Roster::Standing RosterMembership::classicStanding(const Member& member) const
     if (!standing.sameGroup)
         return standing;
     if (m_viewer.teacherLike && !member.leader)
-        standing.manageState = 2;
+        standing.manageState = Roster::AuthorityFull;
     if (m_viewer.leader)
-        standing.manageState = member.uid == m_viewer.self ? 1 : 2;
+        standing.manageState
+            = member.uid == m_viewer.self ? Roster::AuthorityGroup : Roster::AuthorityFull;
     return standing;
 }
 
@@ -97,8 +98,8 @@ Roster::Standing RosterMembership::controllerStanding(const Member& member) cons
     if (!standing.sameGroup)
         return standing;
     if (m_viewer.teacherLike)
-        standing.manageState = 2;
+        standing.manageState = Roster::AuthorityFull;
     if (m_viewer.leader)
-        standing.manageState = 1;
+        standing.manageState = Roster::AuthorityGroup;
     return standing;
 }

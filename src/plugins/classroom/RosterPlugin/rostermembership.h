@@ -52,7 +52,7 @@ public:
     {
         return m_masterClassroom || sameGroup(member);
     }
-    // 0 teacher, 1 assistant, 3 group leader, 2 anyone else.
+    // A record's identity: teacher, assistant, group leader, else student.
     static int identityOf(const Member& member);
     // The record's own field: in the local user's group, the master
     // classroom making no exception (it lists every group).

@@ -116,7 +116,7 @@ bool RosterModel::isEnabled(const Member& member, int column) const
     if (column == StudentColumn::Award && m_enableAward)
         return granted(member);
     const Person& p = member.person();
-    if (!p.online || p.manageState != 2)
+    if (!p.online || p.manageState != Roster::AuthorityFull)
         return false;
     switch (column) {
     case StudentColumn::Stage:

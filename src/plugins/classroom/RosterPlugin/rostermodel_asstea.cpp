@@ -26,8 +26,8 @@ RosterModel_AssTea::~RosterModel_AssTea() = default;
 bool RosterModel_AssTea::isEnabled(const Member& member, int column) const
 {
     const Person& p = member.person();
-    return column == CoTeacherColumn::Stage && p.online && p.manageState == 2 && upStageEnabled()
-        && granted(member);
+    return column == CoTeacherColumn::Stage && p.online && p.manageState == Roster::AuthorityFull
+        && upStageEnabled() && granted(member);
 }
 
 const QString& RosterModel_AssTea::decoration(const Member& member, const QModelIndex& index) const

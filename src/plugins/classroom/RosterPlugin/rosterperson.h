@@ -29,6 +29,34 @@ enum Device : int {
     DeviceNone = 255, // no second client
 };
 
+// A member's classroom role, as a record's `identity` holds it.
+enum Identity : int {
+    IdentityTeacher = 0,
+    IdentityAssistant = 1,
+    IdentityStudent = 2,
+    IdentityLeader = 3, // a student who leads his group
+};
+
+// The local user's authority over a member, as a record's `manageState`
+// holds it.
+enum Authority : int {
+    AuthorityNone = 0,
+    AuthorityGroup = 1, // a group leader's: within his group, and less of it
+    AuthorityFull = 2,
+};
+
+// The teacher and his assistants; no other value, known or not.
+inline bool isTeacherLike(int identity)
+{
+    return identity == IdentityTeacher || identity == IdentityAssistant;
+}
+
+// A student, a group's leader too; no other value, known or not.
+inline bool isStudentLike(int identity)
+{
+    return identity == IdentityStudent || identity == IdentityLeader;
+}
+
 // One roster member: the member's id and a snapshot of the live state and of
 // the local user's authority over the member. Identity and order are the uid.
 struct Person
@@ -37,7 +65,7 @@ struct Person
     bool online = false;
     QString name;
     QPixmap avatar; // controller roster only
-    int identity = 2; // 0 teacher, 1 assistant, 2 student, 3 group leader
+    int identity = IdentityStudent; // an Identity
     bool onStage = false;
     bool authorized = false;
     Microphone microphone = MicrophoneDisabled;
@@ -47,7 +75,7 @@ struct Person
     quint32 awardCount = 0;
     bool handsUp = false;
     bool canChat = false;
-    int manageState = 0; // 0 none, 1 limited (a group leader's), 2 full
+    int manageState = AuthorityNone; // an Authority
     bool sameGroup = true;
     quint32 stageCount = 0;
     bool muted = false; // controller roster only
@@ -59,7 +87,7 @@ struct Person
 struct Standing
 {
     bool sameGroup = true;
-    int manageState = 0;
+    int manageState = AuthorityNone;
 };
 
 inline bool operator<(const Person& a, const Person& b)

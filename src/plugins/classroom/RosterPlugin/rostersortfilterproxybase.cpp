@@ -1,5 +1,6 @@
 #include "rostersortfilterproxybase.h"
 
+#include "letterkey.h"
 #include "rosterdatarole.h"
 #include "rostermembersource.h"
 
@@ -219,10 +220,11 @@ bool RosterSortFilterProxyBase::keyLess(const RowKey& left, const RowKey& right,
     case Ordering::Name:
         return byName();
     case Ordering::TeacherThenLetterName: {
-        if ((l.identity == 0) != (r.identity == 0))
-            return l.identity == 0;
-        const bool leftLetter = !l.latinName.isEmpty() && l.latinName.at(0).isLetter();
-        const bool rightLetter = !r.latinName.isEmpty() && r.latinName.at(0).isLetter();
+        const bool leftTeacher = l.identity == Roster::IdentityTeacher;
+        if (leftTeacher != (r.identity == Roster::IdentityTeacher))
+            return leftTeacher;
+        const bool leftLetter = LetterKey::beginsWithLetter(l.latinName);
+        const bool rightLetter = LetterKey::beginsWithLetter(r.latinName);
         if (leftLetter != rightLetter)
             return leftLetter;
         return byName();

@@ -5,6 +5,7 @@
 #include "rosterdatarole.h"
 #include "rosterheaderview.h"
 #include "rosterperson.h"
+#include "rostertracknames.h"
 
 #include <QMouseEvent>
 
@@ -95,7 +96,7 @@ void RosterTableView::onCoTeacherClicked(const QModelIndex& index)
     if (!mayAct)
         return;
     emit stageChanged(person.uid, !person.onStage);
-    emit trackRosterToUse(QStringLiteral("联席教师上下台"));
+    emit trackRosterToUse(RosterTrackName::kCoTeacherStage.toString());
 }
 
 void RosterTableView::onStudentClicked(const QModelIndex& index)
@@ -113,15 +114,15 @@ void RosterTableView::onStudentClicked(const QModelIndex& index)
     switch (index.column()) {
     case StudentColumn::Stage:
         emit stageChanged(person.uid, !person.onStage);
-        emit trackRosterToUse(QStringLiteral("学生上下台"));
+        emit trackRosterToUse(RosterTrackName::kStudentStage.toString());
         break;
     case StudentColumn::Auth:
         emit authChanged(person.uid, !person.authorized);
-        emit trackRosterToUse(QStringLiteral("学生授权"));
+        emit trackRosterToUse(RosterTrackName::kStudentAuthorize.toString());
         break;
     case StudentColumn::Chat:
         emit canChatChanged(person.uid, !person.canChat);
-        emit trackRosterToUse(QStringLiteral("学生禁言"));
+        emit trackRosterToUse(RosterTrackName::kStudentChatBan.toString());
         break;
     case StudentColumn::Microphone:
         emit micChanged(person.uid, person.microphone == Roster::MicrophoneOff);
@@ -147,5 +148,5 @@ void RosterTableView::award(quint64 uid, bool online)
 {
     if (awardGuard().accept(uid))
         emit awardChanged(uid, true);
-    emit trackRosterToUse(online ? QStringLiteral("奖励在线学生") : QStringLiteral("奖励离线学生"));
+    emit trackRosterToUse(RosterTrackName::studentAward(online));
 }

@@ -6,6 +6,8 @@
 #include "commandclassroomstate.h"
 #include "commandusersettings.h"
 #include "model.h"
+#include "rosterclient.h"
+#include "rostertracknames.h"
 #include "rosterwidget.h"
 #include "svgpixmapcache.h"
 #include "teacherbarstyle.h"
@@ -231,7 +233,7 @@ void RosterTeacherWidget::initAssistantPermission(QWidget* panel)
     m_assistantPermissionSwitch->setStyleSheet(TeacherBarStyle::assistantSwitch());
     layout->addWidget(m_assistantPermissionSwitch);
 
-    if (const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings()) {
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         m_assistantPermissionSwitch->setChecked(!settings->assistantHasPermission());
         connect(settings.get(), &CommandUserSettings::assitantPermissionChanged, this,
                 &RosterTeacherWidget::onAssistantPermissionChanged);
@@ -320,15 +322,15 @@ void RosterTeacherWidget::onAssisPermissionChange(bool checked)
 {
     if (!m_assistantPermissionSwitch)
         return;
-    track(QStringLiteral("限制助教权限"));
-    if (const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings())
+    track(RosterTrackName::kRestrictAssistantPermission.toString());
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->restrictAssistantPermission(checked);
 }
 
 void RosterTeacherWidget::onAssistantPermissionChanged()
 {
     const QPointer<Model> model = Model::getInstance();
-    const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!model || !settings || !model->isTeacher(0))
         return;
     // The engine's own change: shown, not sent back.
@@ -337,12 +339,6 @@ void RosterTeacherWidget::onAssistantPermissionChanged()
 }
 
 // ---- What the bar's parts share ----------------------------------------------------
-
-std::shared_ptr<CommandUserSettings> TeacherBar::userSettings()
-{
-    const QPointer<Model> model = Model::getInstance();
-    return model ? model->getCommandUserSettings() : nullptr;
-}
 
 int TeacherBar::stageLimit()
 {

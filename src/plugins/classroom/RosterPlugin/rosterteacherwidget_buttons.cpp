@@ -10,6 +10,7 @@
 #include "molepayload.h"
 #include "organization.h"
 #include "rosterawards.h"
+#include "rosterclient.h"
 #include "stagereplacement.h"
 #include "stagereward.h"
 #include "teacherbarstyle.h"
@@ -131,7 +132,7 @@ void RosterTeacherWidget::initButtons()
     connect(m_btnDeauthorizeAll, &QToolButton::clicked, this,
             &RosterTeacherWidget::onButtondeauthorizeAll);
 
-    if (const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings()) {
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings()) {
         connect(settings.get(), &CommandUserSettings::muteAllStateChanged, this,
                 &RosterTeacherWidget::updateMuteCheckState);
         connect(settings.get(), &CommandUserSettings::authorizeAllStateChanged, this,
@@ -212,7 +213,7 @@ void RosterTeacherWidget::updateButtonsEnabled()
 
 void RosterTeacherWidget::updateMuteCheckState()
 {
-    const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings)
         return;
     setChecked(m_btnMuteAll, settings->isAllMuted(), QT_TRID_NOOP("ID_rosterteacher_MuteAll"),
@@ -221,7 +222,7 @@ void RosterTeacherWidget::updateMuteCheckState()
 
 void RosterTeacherWidget::updateAuthorizeCheckedState()
 {
-    const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings)
         return;
     setChecked(m_btnAuthorityAll, settings->isAllAuthorized(),
@@ -231,7 +232,7 @@ void RosterTeacherWidget::updateAuthorizeCheckedState()
 
 void RosterTeacherWidget::updateAuthorizeByUpStageCheckedState()
 {
-    const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!settings)
         return;
     setChecked(m_btnAuthorizeByUpStage, settings->authorizeByUpStage(),
@@ -249,7 +250,7 @@ void RosterTeacherWidget::onButtonResetAll(bool /*checked*/)
 void RosterTeacherWidget::onButtonMuteAll(bool checked)
 {
     track(checked ? QStringLiteral("全体静音") : QStringLiteral("取消全体静音"));
-    if (const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->muteAll(checked);
     m_btnMuteAll->setChecked(checked);
 }
@@ -257,14 +258,14 @@ void RosterTeacherWidget::onButtonMuteAll(bool checked)
 void RosterTeacherWidget::onButtonDownStageAll(bool /*checked*/)
 {
     track(QStringLiteral("全体下台"));
-    if (const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->upStageAll(false);
 }
 
 void RosterTeacherWidget::onButtonAuthorityAll(bool checked)
 {
     track(checked ? QStringLiteral("台上学生授权") : QStringLiteral("取消台上学生授权"));
-    if (const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->authorizeAll(checked, false);
 }
 
@@ -272,7 +273,7 @@ void RosterTeacherWidget::onButtonRewardAll(bool /*checked*/)
 {
     track(QStringLiteral("台上学生奖励"));
     const QPointer<Model> model = Model::getInstance();
-    const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     if (!model || !settings)
         return;
     sendStageAward(*model,
@@ -283,7 +284,7 @@ void RosterTeacherWidget::onButtonReplaceAll(bool /*checked*/)
 {
     track(QStringLiteral("更换台上学生"));
     const QPointer<Model> model = Model::getInstance();
-    const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings();
+    const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
     const int limit = TeacherBar::stageLimit();
     if (!model || !settings || limit <= 0)
         return;
@@ -318,6 +319,6 @@ void RosterTeacherWidget::onButtonAuthorizeByUpStage(bool checked)
 void RosterTeacherWidget::onButtondeauthorizeAll(bool /*checked*/)
 {
     track(QStringLiteral("全体取消授权"));
-    if (const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         settings->authorizeAll(false, true);
 }

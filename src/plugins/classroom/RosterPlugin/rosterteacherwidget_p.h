@@ -2,17 +2,12 @@
 
 #include <QSize>
 
-#include <memory>
-
-class CommandUserSettings;
 class QWidget;
 
 // What the whole-class bar's sources share; nothing outside the bar uses it.
 namespace TeacherBar {
 
 constexpr QSize kAvatarSize(32, 32);
-
-std::shared_ptr<CommandUserSettings> userSettings();
 
 // How many students the class lets onto the stage; a class whose state is
 // unknown lets none.

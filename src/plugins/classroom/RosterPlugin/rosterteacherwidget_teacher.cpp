@@ -5,6 +5,7 @@
 #include "balloontipinroom.h"
 #include "commandusersettings.h"
 #include "model.h"
+#include "rosterclient.h"
 #include "teachernamefit.h"
 
 #include <QDebug>
@@ -159,7 +160,7 @@ bool RosterTeacherWidget::eventFilter(QObject* watched, QEvent* event)
         // Dragging the teacher, while region A is hidden, drags the local
         // user onto the stage: asked once per press of the left button.
         const bool leftHeld = static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton;
-        const std::shared_ptr<CommandUserSettings> settings = TeacherBar::userSettings();
+        const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings();
         if (m_dragArmed && leftHeld && settings && !regionAShown() && hasAbility()) {
             m_dragArmed = false;
             settings->dragToStage(Model::getLocalUserId(), false);

@@ -20,6 +20,7 @@
 #include "organization.h"
 #include "outmessagebox.h"
 #include "rosterawards.h"
+#include "rosterclient.h"
 #include "rostercolumns.h"
 #include "rosteritemdelegate.h"
 #include "rosteritemdelegate_asstea.h"
@@ -46,10 +47,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int kReloadSettleMs = 1000;
-
-constexpr int kDiscussing = 2;
 
 const QString& searchStyleSheet()
 {
@@ -85,18 +82,12 @@ QString scrollBarStyle(Qt::Orientation orientation, const QString& trackMargin)
 }
 
 // The client's user settings as they are now; null without a class.
-std::shared_ptr<CommandUserSettings> userSettings()
-{
-    const QPointer<Model> model = Model::getInstance();
-    return model ? model->getCommandUserSettings() : nullptr;
-}
-
 // One of two opposite per-member commands, when the client can take it.
 template<class... Params, class... Args>
 void sendEither(bool first, void (CommandUserSettings::*firstCommand)(Params...),
                 void (CommandUserSettings::*secondCommand)(Params...), Args... args)
 {
-    if (const std::shared_ptr<CommandUserSettings> settings = userSettings())
+    if (const std::shared_ptr<CommandUserSettings> settings = RosterClient::userSettings())
         ((*settings).*(first ? firstCommand : secondCommand))(args...);
 }
 
@@ -126,7 +117,7 @@ RosterWidget::RosterWidget(ClassroomInterface* classroom)
     setupEmptyLabels();
 
     m_reloadTimer = new QTimer(this);
-    m_reloadTimer->setInterval(kReloadSettleMs);
+    m_reloadTimer->setInterval(RosterClient::kReloadSettleMs);
     connect(m_reloadTimer, &QTimer::timeout, this, [this] {
         m_reloadTimer->stop();
         loadAllPersons();
@@ -940,7 +931,7 @@ void RosterWidget::slotEnablePrivateChat()
     } else if (const QPointer<Model> model = Model::getInstance()) {
         const std::shared_ptr<CommandGroup> group = model->getCommandGroup();
         const CommandClassroomState* state = model->getCommandClassroomState();
-        if ((group && group->getCurrentState() == kDiscussing)
+        if ((group && group->getCurrentState() == RosterClient::kGroupDiscussing)
             || (state && state->getOnStageUpperLimite() == 0))
             enable = false;
     }

@@ -1,5 +1,6 @@
 #include "currentchar.h"
 
+#include "letterkey.h"
 #include "svgpixmapcache.h"
 
 #include <QPainter>
@@ -43,7 +44,7 @@ void CurrentChar::paintEvent(QPaintEvent* /*e*/)
     painter.setRenderHint(QPainter::Antialiasing);
     SvgPixmapCache& icons = SvgPixmapCache::instance();
     icons.paint(&painter, rect(), bubblePath());
-    if (m_char == QLatin1String("teacher")) {
+    if (m_char == QLatin1String(LetterKey::kTeacher)) {
         const int side = int(24 * m_scale);
         icons.paint(&painter, QRectF(int(13 * m_scale), int(15 * m_scale), side, side),
                     teacherPath());

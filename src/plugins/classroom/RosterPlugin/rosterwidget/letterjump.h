@@ -1,5 +1,7 @@
 #pragma once
 
+#include "letterkey.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -11,21 +13,8 @@
 // reads. Plain arithmetic, so that every edge can be tried in a table.
 namespace LetterJump {
 
-// The key of the rows whose latin name begins with anything but a letter,
-// and of the letters the index has no room for.
-constexpr char16_t kOtherKey = u'#';
 // Design size of one cell, times the scale.
 constexpr int kCellDesign = 20;
-
-// The key a latin name files under: its first letter in upper case, "#" for
-// anything else, none (null) for an empty name.
-inline QChar keyOf(const QString& latinName)
-{
-    if (latinName.isEmpty())
-        return {};
-    const QChar first = latinName.at(0);
-    return first.isLetter() ? first.toUpper() : QChar(kOtherKey);
-}
 
 inline bool isBasicLatin(QChar key)
 {
@@ -118,12 +107,13 @@ inline QList<QChar> shownKeys(const QList<QChar>& keys, int capacity)
             shown << letters.at(int(qint64(i) * letters.size() / room));
     }
     if (other)
-        shown << QChar(kOtherKey);
+        shown << QChar(LetterKey::kOther);
     return shown;
 }
 
 // The shown key a row's key goes under: its own when shown; a letter of A to
-// Z without a cell, the shown letter before it; anything else "#".
+// Z without a cell, the shown letter before it; anything else "#", which also
+// holds the letters the index has no room for.
 inline QChar shownKeyOf(QChar key, const QList<QChar>& shown)
 {
     if (shown.contains(key))
@@ -137,7 +127,7 @@ inline QChar shownKeyOf(QChar key, const QList<QChar>& shown)
         if (!before.isNull())
             return before;
     }
-    return QChar(kOtherKey);
+    return QChar(LetterKey::kOther);
 }
 
 // The keys that go under a shown letter, their own or a folded one: "#"
@@ -146,7 +136,7 @@ inline QList<QChar> letterKeys(const QList<QChar>& keys, const QList<QChar>& sho
 {
     QList<QChar> covered;
     for (const QChar key : keys) {
-        if (key != QChar(kOtherKey) && shownKeyOf(key, shown) != QChar(kOtherKey))
+        if (key != QChar(LetterKey::kOther) && shownKeyOf(key, shown) != QChar(LetterKey::kOther))
             covered << key;
     }
     return covered;

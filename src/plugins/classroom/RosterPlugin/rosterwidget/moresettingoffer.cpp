@@ -1,17 +1,11 @@
 #include "moresettingoffer.h"
 
-namespace {
-
-constexpr int kGroupLeader = 3;
-
-} // namespace
-
 MoreSettingOffer MoreSettingOffer::of(const Roster::Person& person, bool inTeacherList,
                                       bool viewerTeacherLike, bool kickoutEnabled)
 {
     MoreSettingOffer offer;
-    offer.manages = !inTeacherList && person.manageState != 0
-        && !(viewerTeacherLike && person.identity == kGroupLeader);
+    offer.manages = !inTeacherList && person.manageState != Roster::AuthorityNone
+        && !(viewerTeacherLike && person.identity == Roster::IdentityLeader);
     offer.kickout = offer.manages && kickoutEnabled;
     return offer;
 }

@@ -12,7 +12,7 @@ namespace {
 
 const QString& teacherKey()
 {
-    static const QString key = QStringLiteral("teacher");
+    static const QString key = QLatin1String(LetterKey::kTeacher);
     return key;
 }
 

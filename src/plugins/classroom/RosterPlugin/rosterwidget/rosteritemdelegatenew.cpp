@@ -124,9 +124,9 @@ void RosterItemDelegateNew::paintMember(QPainter* painter, const QStyleOptionVie
     if (person.handsUp && !m_handUp.isNull())
         painter->drawPixmap(avatarRect, m_handUp);
 
-    const QString* tag = person.identity == 0 ? &m_teacherTag
-        : person.identity == 1                ? &m_assistantTag
-                                              : nullptr;
+    const QString* tag = person.identity == Roster::IdentityTeacher ? &m_teacherTag
+        : person.identity == Roster::IdentityAssistant              ? &m_assistantTag
+                                                                    : nullptr;
     int room = r.width() - f(83);
     if (tag)
         room -= m_tagMetrics.horizontalAdvance(*tag) + f(6);

@@ -54,16 +54,14 @@ const QString& iconPath(Icon icon)
     return paths.at(icon);
 }
 
-bool isTeacherLike(const Roster::Person& p)
-{
-    return p.identity == 0 || p.identity == 1;
-}
-
 Icon awardIcon(const Roster::Person& p)
 {
-    if (p.identity != 2 && p.identity != 3)
+    if (!Roster::isStudentLike(p.identity))
         return Disabled;
-    return !p.sameGroup || p.manageState == 0 || p.manageState == 1 ? AwardDisabled : Award;
+    return !p.sameGroup || p.manageState == Roster::AuthorityNone
+            || p.manageState == Roster::AuthorityGroup
+        ? AwardDisabled
+        : Award;
 }
 
 Icon stageIcon(const Roster::Person& p)
@@ -72,8 +70,9 @@ Icon stageIcon(const Roster::Person& p)
         return UpstageDisabled;
     // A group leader with limited authority still moves students of the
     // group on and off the stage.
-    const bool operable = (p.manageState == 2 && p.identity != 3)
-        || (p.manageState == 1 && p.identity == 2);
+    const bool operable
+        = (p.manageState == Roster::AuthorityFull && p.identity != Roster::IdentityLeader)
+        || (p.manageState == Roster::AuthorityGroup && p.identity == Roster::IdentityStudent);
     if (operable)
         return p.onStage ? UpstageOn : Upstage;
     return p.onStage ? UpstageOnDisabled : UpstageDisabled;
@@ -81,18 +80,19 @@ Icon stageIcon(const Roster::Person& p)
 
 Icon authIcon(const Roster::Person& p)
 {
-    if (isTeacherLike(p))
+    if (Roster::isTeacherLike(p.identity))
         return Disabled;
     if (!p.sameGroup || !p.online)
         return AuthDisabled;
-    if ((p.manageState == 1 || p.manageState == 2) && p.identity != 3)
+    if ((p.manageState == Roster::AuthorityGroup || p.manageState == Roster::AuthorityFull)
+        && p.identity != Roster::IdentityLeader)
         return p.authorized ? AuthOn : Auth;
     return p.authorized ? AuthOnDisabled : AuthDisabled;
 }
 
 Icon moreIcon(const Roster::Person& p)
 {
-    return p.sameGroup && p.online && p.manageState != 1 ? More : MoreDisabled;
+    return p.sameGroup && p.online && p.manageState != Roster::AuthorityGroup ? More : MoreDisabled;
 }
 
 } // namespace
@@ -149,7 +149,8 @@ QVariant RosterModelNew::data(const QModelIndex& index, int role) const
             return uint(p.awardCount);
         case StageColumn:
             // Only under full authority are a member's turns on stage counted.
-            return p.manageState == 2 ? QVariant(uint(p.stageCount)) : QVariant(0);
+            return p.manageState == Roster::AuthorityFull ? QVariant(uint(p.stageCount))
+                                                          : QVariant(0);
         default:
             return {};
         }
@@ -170,17 +171,18 @@ QVariant RosterModelNew::data(const QModelIndex& index, int role) const
 bool RosterModelNew::isEnabled(const Person& p, int column) const
 {
     if (column == AwardColumn)
-        return p.sameGroup && !isTeacherLike(p) && p.manageState == 2;
-    if (!p.online || !p.sameGroup || p.manageState == 0)
+        return p.sameGroup && !Roster::isTeacherLike(p.identity)
+            && p.manageState == Roster::AuthorityFull;
+    if (!p.online || !p.sameGroup || p.manageState == Roster::AuthorityNone)
         return false;
     switch (column) {
     case NameColumn:
     case MoreColumn:
-        return p.manageState != 1;
+        return p.manageState != Roster::AuthorityGroup;
     case StageColumn:
-        return p.identity != 3 && p.manageState != 1;
+        return p.identity != Roster::IdentityLeader && p.manageState != Roster::AuthorityGroup;
     case AuthColumn:
-        return p.identity == 2 && p.manageState != 1;
+        return p.identity == Roster::IdentityStudent && p.manageState != Roster::AuthorityGroup;
     default:
         return false;
     }

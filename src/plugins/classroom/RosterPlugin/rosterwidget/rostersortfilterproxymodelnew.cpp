@@ -1,6 +1,6 @@
 #include "rostersortfilterproxymodelnew.h"
 
-#include "letterjump.h"
+#include "letterkey.h"
 #include "rosterdatarole.h"
 #include "rostermembersource.h"
 #include "rosternewtypes.h"
@@ -17,7 +17,7 @@ const Ordering kOrderings[] = {
     Ordering::Authorized, Ordering::None,
 };
 
-const QChar kOtherKey(LetterJump::kOtherKey);
+const QChar kOtherKey(LetterKey::kOther);
 
 } // namespace
 
@@ -65,12 +65,12 @@ QChar RosterSortFilterProxyModelNew::keyAt(int row) const
 {
     const RosterMemberSource* table = members();
     if (!table)
-        return LetterJump::keyOf(personAt(row).latinName);
+        return LetterKey::of(personAt(row).latinName);
     const int sourceRows = sourceModel()->rowCount();
     if (m_keysGeneration != sourceGeneration() || int(m_keys.size()) != sourceRows) {
         m_keys.resize(std::size_t(sourceRows));
         for (int source = 0; source < sourceRows; ++source)
-            m_keys[std::size_t(source)] = LetterJump::keyOf(table->personAt(source).latinName);
+            m_keys[std::size_t(source)] = LetterKey::of(table->personAt(source).latinName);
         m_keysGeneration = sourceGeneration();
     }
     const QModelIndex source = mapToSource(index(row, 0));

@@ -1,24 +1,13 @@
 #include "rostertableviewnew.h"
 
 #include "balloontipinroom.h"
+#include "controllertip.h"
 #include "rosterdatarole.h"
 #include "rostermodelnew.h"
 #include "rosterperson.h"
 
 #include <QMouseEvent>
 #include <QtMath>
-
-namespace {
-
-// identity
-constexpr int kStudent = 2;
-constexpr int kGroupLeader = 3;
-// manageState
-constexpr int kNoAuthority = 0;
-constexpr int kLimitedAuthority = 1;
-constexpr int kFullAuthority = 2;
-
-} // namespace
 
 RosterTableViewNew::RosterTableViewNew(double scale, QWidget* parent)
     : RosterTableViewBase(parent), m_scale(scale)
@@ -73,7 +62,7 @@ void RosterTableViewNew::onCellClicked(const QModelIndex& index)
     // student is told why.
     if (!r.online && column != RosterModelNew::AwardColumn) {
         if ((column == RosterModelNew::StageColumn || column == RosterModelNew::AuthColumn)
-            && r.identity == kStudent)
+            && r.identity == Roster::IdentityStudent)
             showOfflineTip(viewport()->mapToGlobal(rect.center()));
         return;
     }
@@ -81,12 +70,12 @@ void RosterTableViewNew::onCellClicked(const QModelIndex& index)
     // A group leader cannot be moved on stage or authorised; a local user
     // with a group leader's limited authority neither awards nor opens the
     // member's settings.
-    const bool mayMoveOrAuthorise
-        = r.sameGroup && r.identity != kGroupLeader && r.manageState != kNoAuthority;
+    const bool mayMoveOrAuthorise = r.sameGroup && r.identity != Roster::IdentityLeader
+        && r.manageState != Roster::AuthorityNone;
     switch (column) {
     case RosterModelNew::AwardColumn:
         awardGuard().noteClick(r.uid);
-        if (!r.sameGroup || r.manageState != kFullAuthority)
+        if (!r.sameGroup || r.manageState != Roster::AuthorityFull)
             return;
         if (awardGuard().accept(r.uid))
             emit awardChanged(r.uid, true);
@@ -100,7 +89,7 @@ void RosterTableViewNew::onCellClicked(const QModelIndex& index)
             emit authChanged(r.uid, !r.authorized);
         break;
     case RosterModelNew::MoreColumn:
-        if (r.sameGroup && r.manageState != kLimitedAuthority)
+        if (r.sameGroup && r.manageState != Roster::AuthorityGroup)
             emit moreSetting(index);
         break;
     default:
@@ -112,19 +101,9 @@ void RosterTableViewNew::showOfflineTip(QPoint globalPos)
 {
     // One tip at a time: a new click replaces it.
     delete m_offlineTip;
-    auto* tip = new BalloonTipInRoom(QStringLiteral("#303030"), QStringLiteral("#B0B0B0"), this);
+    BalloonTipInRoom* tip = makeControllerTip(QStringLiteral("#303030"), QStringLiteral("#606060"),
+                                              m_scale, 3000, this);
     m_offlineTip = tip;
-    tip->setWindowFlags(tip->windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
-    tip->setFixedHeight(int(65 * m_scale));
-    tip->setStyleSheet(QStringLiteral("QWidget{background: #606060;border:none;border-radius:%1px;"
-                                      "padding:0px;margin:0px;}")
-                           .arg(qFloor(12 * m_scale)));
-    tip->setTextStyleSheet(
-        QStringLiteral("QLabel{color: #B0B0B0;font-size:%1px;padding:%2px %2px %2px %2px;"
-                       "margin:0px;}")
-            .arg(qFloor(18 * m_scale))
-            .arg(qFloor(20 * m_scale)));
-    tip->setShowTime(3000);
     tip->setText(qtTrId("ID_StudentOfflineCannotUse"), Qt::PlainText, false);
     // Centred on the clicked icon.
     tip->setPositionFunction([placed = QPointer<BalloonTipInRoom>(tip), globalPos] {

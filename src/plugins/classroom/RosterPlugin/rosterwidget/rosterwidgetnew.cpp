@@ -16,6 +16,7 @@
 #include "rostersearcheditnew.h"
 #include "rostersortfilterproxymodelnew.h"
 #include "rostertableviewnew.h"
+#include "rostertracknames.h"
 #include "stagesettingwidget.h"
 #include "studentselectwidget.h"
 #include "zeqgesture.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr char kTeacherKey[] = "teacher";
 const QSize kPopupAvatarSize(40, 40);
 
 const QString& scrollBarStyle()
@@ -853,10 +853,11 @@ void RosterWidgetNew::sortChanged()
         m_navigationBar->setVisible(m_navigationVisible);
         m_navigationBar->raise();
     }
-    static const char* const names[] = {"学生姓名排序", "学生奖励排序", "学生上下台排序",
-                                        "学生授权排序"};
+    static constexpr QStringView names[]
+        = {RosterTrackName::kStudentNameSort, RosterTrackName::kStudentAwardSort,
+           RosterTrackName::kStudentStageSort, RosterTrackName::kStudentAuthorizeSort};
     if (section >= 0 && section < int(std::size(names)))
-        emit trackSignal(QString::fromUtf8(names[section]));
+        emit trackSignal(names[section].toString());
 }
 
 void RosterWidgetNew::setShowFilterType(int type)
@@ -956,12 +957,12 @@ void RosterWidgetNew::jumpTo(QString str)
         return;
     QScrollBar* bar = m_scrollArea->verticalScrollBar();
     disconnect(bar, &QScrollBar::valueChanged, this, &RosterWidgetNew::updateNavigationCurrent);
-    if (str == QLatin1String(kTeacherKey)) {
+    if (str == QLatin1String(LetterKey::kTeacher)) {
         bar->setValue(0);
     } else {
         const QChar key = str.at(0);
         // "#" also holds the letters the index had no room for.
-        const QModelIndex index = key == QChar(LetterJump::kOtherKey)
+        const QModelIndex index = key == QChar(LetterKey::kOther)
             ? m_studentProxy->firstIndexOutside(m_letterKeys)
             : m_studentProxy->firstIndexForLetter(key);
         // Without a row for the key the corner is the table's own top.
@@ -979,7 +980,7 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
     const int maximum = m_scrollArea->verticalScrollBar()->maximum();
     if (maximum == 0) {
         if (value == 0 && m_navigationBar)
-            m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
+            m_navigationBar->setCurrent(QLatin1String(LetterKey::kTeacher));
         return;
     }
     // The bar's value is the content's offset: the row at the view's top edge.
@@ -989,11 +990,11 @@ void RosterWidgetNew::updateNavigationCurrent(int value)
     if (!m_navigationBar)
         return;
     if (!index.isValid()) {
-        m_navigationBar->setCurrent(QLatin1String(kTeacherKey));
+        m_navigationBar->setCurrent(QLatin1String(LetterKey::kTeacher));
         return;
     }
     const Person person = qvariant_cast<Person>(index.data(PersonRole));
-    const QChar key = LetterJump::keyOf(person.latinName);
+    const QChar key = LetterKey::of(person.latinName);
     if (key.isNull())
         return;
     m_navigationBar->setCurrent(QString(LetterJump::shownKeyOf(key, m_shownKeys)));

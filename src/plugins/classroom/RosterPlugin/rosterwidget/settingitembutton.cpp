@@ -1,6 +1,7 @@
 #include "settingitembutton.h"
 
 #include "balloontipinroom.h"
+#include "controllertip.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -91,20 +92,8 @@ void SettingItemButton::setItemTip(const QString& tip)
 void SettingItemButton::showTip()
 {
     if (!m_tipBalloon) {
-        m_tipBalloon = new BalloonTipInRoom(QStringLiteral("#212121"), QStringLiteral("#B0B0B0"),
-                                            this);
-        m_tipBalloon->setWindowFlags(m_tipBalloon->windowFlags() | Qt::Tool
-                                     | Qt::FramelessWindowHint);
-        m_tipBalloon->setFixedHeight(int(65 * m_scale));
-        m_tipBalloon->setStyleSheet(QStringLiteral("QWidget{background: #212121;border:none;"
-                                                   "border-radius:%1px;padding:0px;margin:0px;}")
-                                        .arg(qFloor(12 * m_scale)));
-        m_tipBalloon->setTextStyleSheet(
-            QStringLiteral("QLabel{color: #B0B0B0;font-size:%1px;padding:%2px %2px %2px %2px;"
-                           "margin:0px;}")
-                .arg(qFloor(18 * m_scale))
-                .arg(qFloor(20 * m_scale)));
-        m_tipBalloon->setShowTime(2000);
+        m_tipBalloon = makeControllerTip(QStringLiteral("#212121"), QStringLiteral("#212121"),
+                                         m_scale, 2000, this);
     }
     const QString text = m_itemTip.isEmpty() ? qtTrId("ID_JustSee") : m_itemTip;
     m_tipBalloon->setText(text, Qt::PlainText, false);
