@@ -1,5 +1,7 @@
 #include "rostermembertablemodel.h"
 
+#include "rosterrowchanges.h"
+
 #include <utility>
 
 namespace {
@@ -74,4 +76,22 @@ void RosterMemberTableModel::tellRowsChanged(const std::vector<int>& rows)
     const int lastColumn = m_columnCount - 1;
     for (const std::pair<int, int>& run : runs)
         emit dataChanged(index(run.first, 0), index(run.second, lastColumn));
+}
+
+void RosterMemberTableModel::tellCellsChanged(const RosterRowChanges& cells)
+{
+    cells.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+    });
+}
+
+bool RosterMemberTableModel::takeStanding(Member& member, const Roster::Standing& now)
+{
+    const Person& stored = member.person();
+    if (now.sameGroup == stored.sameGroup && now.manageState == stored.manageState)
+        return false;
+    Person& edited = member.edit();
+    edited.sameGroup = now.sameGroup;
+    edited.manageState = now.manageState;
+    return true;
 }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class RosterRowChanges;
+
 // What both fronts' tables of members share: the members sorted by uid, the
 // table's shape, and how members joining or leaving all over the table reach
 // the views.
@@ -54,6 +56,23 @@ protected:
     // the rows from the first to the last at once. The delegates read the
     // whole record in every cell.
     void tellRowsChanged(const std::vector<int>& rows);
+    // Tells the views of the cells gathered, a block per run.
+    void tellCellsChanged(const RosterRowChanges& cells);
+    // Tells the views of the whole row changed.
+    void tellRowChanged(int row)
+    {
+        emit dataChanged(index(row, 0), index(row, m_columnCount - 1));
+    }
+    void tellHeaderChanged() { emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1); }
+
+    // Stores the member's standing; answers whether it changed.
+    static bool takeStanding(Member& member, const Roster::Standing& now);
+    // Offers every stored member to refresh(member), which answers whether
+    // his row changed, and tells the rows from the first to the last changed
+    // in one change: the proxies sort them again at once. Answers whether any
+    // changed.
+    template<class Refresh>
+    bool refreshRows(Refresh refresh);
 
     // Places the members not held yet (one given twice keeps the record given
     // last), a run of neighbouring rows at a time, or all in one layout change
@@ -72,10 +91,25 @@ protected:
 
     RosterMemberList m_persons;
     const int m_columnCount;
-
-private:
-    void tellHeaderChanged() { emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1); }
 };
+
+template<class Refresh>
+bool RosterMemberTableModel::refreshRows(Refresh refresh)
+{
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_persons.size(); ++row) {
+        if (!refresh(m_persons.at(row)))
+            continue;
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first < 0)
+        return false;
+    emit dataChanged(index(first, 0), index(last, m_columnCount - 1));
+    return true;
+}
 
 template<class Joined, class Moved, class Inserted>
 void RosterMemberTableModel::addMembers(QVector<Person>& persons, Joined joined, Moved moved,

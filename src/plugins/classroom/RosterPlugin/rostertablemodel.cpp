@@ -265,9 +265,7 @@ void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataR
         gathered.header = true;
     }
     m_gathered = nullptr;
-    gathered.cells.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
-        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
-    });
+    tellCellsChanged(gathered.cells);
     if (gathered.header)
         emitHeaderChanged();
 }
@@ -371,7 +369,7 @@ void RosterTableModel::emitRowChanged(const QModelIndex& index)
         m_gathered->cells.add(index.row(), index.column());
         return;
     }
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_columnCount - 1));
+    tellRowChanged(index.row());
 }
 
 void RosterTableModel::emitHeaderChanged()
@@ -380,7 +378,7 @@ void RosterTableModel::emitHeaderChanged()
         m_gathered->header = true;
         return;
     }
-    emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+    tellHeaderChanged();
 }
 
 QStringList RosterTableModel::translatedTitles(const Column* columns, int count)
@@ -405,36 +403,23 @@ int RosterTableModel::columnOf(int field) const
 void RosterTableModel::refreshStandings(const StandingOf& standingOf)
 {
     const GrantRule rule = currentGrantRule();
-    int first = -1;
-    int last = -1;
-    for (int row = 0; row < m_persons.size(); ++row) {
-        Member& member = m_persons.at(row);
+    const bool changed = refreshRows([&](Member& member) {
         const Person& stored = member.person();
         const bool granted = rule && rule(stored.uid);
         const Roster::Standing now = standingOf
             ? standingOf(stored.uid)
             : Roster::Standing {stored.sameGroup, stored.manageState};
-        const bool moved
-            = now.sameGroup != stored.sameGroup || now.manageState != stored.manageState;
+        const bool counted = countsInHeader(stored);
+        const bool moved = takeStanding(member, now);
         if (!moved && granted == member.granted)
-            continue;
-        if (moved) {
-            const bool counted = countsInHeader(stored);
-            Person& person = member.edit();
-            person.sameGroup = now.sameGroup;
-            person.manageState = now.manageState;
-            m_countedInHeader += int(countsInHeader(person)) - int(counted);
-        }
+            return false;
+        if (moved)
+            m_countedInHeader += int(countsInHeader(member.person())) - int(counted);
         member.granted = granted;
-        if (first < 0)
-            first = row;
-        last = row;
-    }
-    if (first < 0)
-        return;
-    // One change for the rows between: the proxies sort them again at once.
-    emit dataChanged(index(first, 0), index(last, m_columnCount - 1));
-    emitHeaderChanged();
+        return true;
+    });
+    if (changed)
+        emitHeaderChanged();
 }
 
 RosterTableModel::GrantRule RosterTableModel::currentGrantRule()

@@ -260,7 +260,7 @@ void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)
         return;
     if (storeField(row, std::move(person), changedRole))
         emitRowChanged(index(row, 0));
-    emitHeaderChanged();
+    tellHeaderChanged();
 }
 
 void RosterModelNew::updatePersons(QVector<Person> persons, PersonDataRole changedRole)
@@ -276,11 +276,9 @@ void RosterModelNew::updatePersons(QVector<Person> persons, PersonDataRole chang
         if (storeField(row, std::move(persons[i]), changedRole))
             changed.addRow(row);
     }
-    changed.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
-        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
-    });
+    tellCellsChanged(changed);
     if (found)
-        emitHeaderChanged();
+        tellHeaderChanged();
 }
 
 bool RosterModelNew::storeField(int row, Person person, PersonDataRole changedRole)
@@ -357,7 +355,7 @@ std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
           });
     tellRowsChanged(changed);
     if (!changed.empty())
-        emitHeaderChanged();
+        tellHeaderChanged();
     return replaced;
 }
 
@@ -366,32 +364,13 @@ void RosterModelNew::refreshStandings(
 {
     if (!standingOf)
         return;
-    int first = -1;
-    int last = -1;
-    for (int row = 0; row < m_persons.size(); ++row) {
-        const Person& stored = m_persons.at(row).person();
-        const Roster::Standing now = standingOf(stored.uid);
-        if (now.sameGroup == stored.sameGroup && now.manageState == stored.manageState)
-            continue;
-        Person& edited = m_persons.at(row).edit();
-        edited.sameGroup = now.sameGroup;
-        edited.manageState = now.manageState;
-        if (first < 0)
-            first = row;
-        last = row;
-    }
-    if (first >= 0)
-        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    refreshRows(
+        [&](Member& member) { return takeStanding(member, standingOf(member.person().uid)); });
 }
 
 void RosterModelNew::emitRowChanged(const QModelIndex& index)
 {
     if (!index.isValid() || index.model() != this || index.row() >= m_persons.size())
         return;
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
-}
-
-void RosterModelNew::emitHeaderChanged()
-{
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    tellRowChanged(index.row());
 }

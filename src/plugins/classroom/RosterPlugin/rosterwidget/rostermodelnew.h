@@ -72,7 +72,6 @@ private:
     bool storeField(int row, Person person, PersonDataRole changedRole);
     bool isEnabled(const Person& person, int column) const;
     const QString& icon(const Person& person, int column) const;
-    void emitHeaderChanged();
 
     int m_onlineCount = 0;
     // Kept for the window; no answer depends on them.
