@@ -10,7 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
-#include <QHelpEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVector>
@@ -124,7 +124,7 @@ private:
 };
 
 RosterItemDelegateBase::RosterItemDelegateBase(QObject* parent)
-    : QStyledItemDelegate(parent)
+    : RosterMemberDelegate(parent)
     , m_nameFont(fontOfPixelSize(12))
     , m_badgeFont(fontOfPixelSize(10))
     , m_follower(new PaintFollower(&m_avatars, this))
@@ -230,19 +230,8 @@ void RosterItemDelegateBase::drawBadged(QPainter* painter, const QRect& cell, co
     painter->drawText(badge, Qt::AlignCenter, RosterDelegateSupport::badgeText(count));
 }
 
-bool RosterItemDelegateBase::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                         const QStyleOptionViewItem& option,
-                                         const QModelIndex& index)
+void RosterItemDelegateBase::dragFromName(const QModelIndex& index)
 {
-    if (m_pressed.follow(event, index))
-        requestDragToStage(index);
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
-}
-
-void RosterItemDelegateBase::requestDragToStage(const QModelIndex& index) const
-{
-    if (!index.isValid() || index.column() != 0)
-        return;
     // Without the client nobody may act.
     const QPointer<Model> client = Model::getInstance();
     if (!client)
@@ -256,12 +245,4 @@ void RosterItemDelegateBase::requestDragToStage(const QModelIndex& index) const
         return;
     if (const std::shared_ptr<CommandUserSettings> settings = client->getCommandUserSettings())
         settings->dragToStage(person.uid, false);
-}
-
-bool RosterItemDelegateBase::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                       const QStyleOptionViewItem& option, const QModelIndex& index)
-{
-    if (!event || !view || event->type() != QEvent::ToolTip)
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    return RosterDelegateSupport::showPlainToolTip(event, view, index);
 }

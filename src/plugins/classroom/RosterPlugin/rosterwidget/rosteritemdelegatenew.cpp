@@ -5,7 +5,6 @@
 #include "rosterperson.h"
 #include "svgpixmapcache.h"
 
-#include <QHelpEvent>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtMath>
@@ -67,7 +66,7 @@ qreal ratioOf(const QPainter* painter)
 
 RosterItemDelegateNew::RosterItemDelegateNew(double scale, AvatarPixmapCache* avatars,
                                              QObject* parent)
-    : QStyledItemDelegate(parent)
+    : RosterMemberDelegate(parent)
     , m_scale(scale)
     , m_avatars(avatars)
     , m_nameFont(fontOfPixelSize(f(18)))
@@ -187,7 +186,7 @@ void RosterItemDelegateNew::paintIconCell(QPainter* painter, const QStyleOptionV
         painter->drawRoundedRect(QRectF(iconRect), 8 * m_scale, 8 * m_scale, Qt::AbsoluteSize);
     }
 
-    const int role = m_pressed.isPressed(index) ? int(CellPressedRole) : int(Qt::DecorationRole);
+    const int role = isPressed(index) ? int(CellPressedRole) : int(Qt::DecorationRole);
     SvgPixmapCache::instance().paint(painter, QRectF(iconRect), index.data(role).toString());
 
     const uint count = index.data(Qt::DisplayRole).toUInt();
@@ -202,23 +201,9 @@ void RosterItemDelegateNew::paintIconCell(QPainter* painter, const QStyleOptionV
     painter->drawText(counter, Qt::AlignCenter, text);
 }
 
-bool RosterItemDelegateNew::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                        const QStyleOptionViewItem& option,
-                                        const QModelIndex& index)
+void RosterItemDelegateNew::dragFromName(const QModelIndex& index)
 {
-    if (m_pressed.follow(event, index) && index.column() == 0) {
-        const Roster::Person person = qvariant_cast<Roster::Person>(index.data(PersonRole));
-        if (person.online)
-            emit dragPerson(person.uid);
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
-}
-
-bool RosterItemDelegateNew::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                      const QStyleOptionViewItem& option,
-                                      const QModelIndex& index)
-{
-    if (!event || !view || event->type() != QEvent::ToolTip)
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    return RosterDelegateSupport::showPlainToolTip(event, view, index);
+    const Roster::Person person = qvariant_cast<Roster::Person>(index.data(PersonRole));
+    if (person.online)
+        emit dragPerson(person.uid);
 }
