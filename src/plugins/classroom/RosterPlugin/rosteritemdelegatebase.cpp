@@ -38,13 +38,6 @@ const QString& maskPath()
     return path;
 }
 
-QFont fontOfPixelSize(int pixels)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    return font;
-}
-
 } // namespace
 
 // Follows the views and models a delegate paints for: counts the views'
@@ -125,8 +118,8 @@ private:
 
 RosterItemDelegateBase::RosterItemDelegateBase(QObject* parent)
     : RosterMemberDelegate(parent)
-    , m_nameFont(fontOfPixelSize(12))
-    , m_badgeFont(fontOfPixelSize(10))
+    , m_nameFont(RosterDelegateSupport::fontOfPixelSize(12))
+    , m_badgeFont(RosterDelegateSupport::fontOfPixelSize(10))
     , m_follower(new PaintFollower(&m_avatars, this))
 { }
 

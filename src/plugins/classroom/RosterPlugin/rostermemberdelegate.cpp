@@ -7,8 +7,7 @@ RosterMemberDelegate::RosterMemberDelegate(QObject* parent) : QStyledItemDelegat
 RosterMemberDelegate::~RosterMemberDelegate() = default;
 
 bool RosterMemberDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                       const QStyleOptionViewItem& option,
-                                       const QModelIndex& index)
+                                       const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     // A member is dragged by the name only.
     if (m_pressed.follow(event, index) && index.column() == 0)

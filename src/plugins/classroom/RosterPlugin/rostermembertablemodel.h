@@ -59,10 +59,7 @@ protected:
     // Tells the views of the cells gathered, a block per run.
     void tellCellsChanged(const RosterRowChanges& cells);
     // Tells the views of the whole row changed.
-    void tellRowChanged(int row)
-    {
-        emit dataChanged(index(row, 0), index(row, m_columnCount - 1));
-    }
+    void tellRowChanged(int row) { emit dataChanged(index(row, 0), index(row, m_columnCount - 1)); }
     void tellHeaderChanged() { emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1); }
 
     // Stores the member's standing; answers whether it changed.

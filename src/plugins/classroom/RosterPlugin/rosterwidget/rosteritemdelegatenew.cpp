@@ -22,13 +22,6 @@ const QColor kCounter = QColor::fromRgba(0x33FFFFFF);
 // tables and the pop-up share one rendering per member.
 const QSize kAvatarSize(40, 40);
 
-QFont fontOfPixelSize(int pixels)
-{
-    QFont font;
-    font.setPixelSize(qMax(1, pixels));
-    return font;
-}
-
 struct StateIcons
 {
     QString cameraOn = QStringLiteral(":/Images/rosterNew/camera_open.svg");
@@ -69,9 +62,9 @@ RosterItemDelegateNew::RosterItemDelegateNew(double scale, AvatarPixmapCache* av
     : RosterMemberDelegate(parent)
     , m_scale(scale)
     , m_avatars(avatars)
-    , m_nameFont(fontOfPixelSize(f(18)))
-    , m_tagFont(fontOfPixelSize(f(12)))
-    , m_counterFont(fontOfPixelSize(f(14)))
+    , m_nameFont(RosterDelegateSupport::fontOfPixelSize(f(18)))
+    , m_tagFont(RosterDelegateSupport::fontOfPixelSize(f(12)))
+    , m_counterFont(RosterDelegateSupport::fontOfPixelSize(f(14)))
     , m_nameMetrics(m_nameFont)
     , m_tagMetrics(m_tagFont)
     , m_counterMetrics(m_counterFont)
