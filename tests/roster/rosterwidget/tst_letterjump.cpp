@@ -24,7 +24,7 @@ QString hangul(int count)
 
 } // namespace
 
-// The letter index's arithmetic: shown keys, room, jump and table heights.
+// The letter index's arithmetic: shown keys, room, jump and mark.
 class tst_LetterJump : public QObject
 {
     Q_OBJECT
@@ -42,14 +42,14 @@ private slots:
     void everyKeyGoesUnderAShownOne();
     void shownKeyOf_data();
     void shownKeyOf();
+    void markOf_data();
+    void markOf();
     void letterKeys_data();
     void letterKeys();
     void barTop_data();
     void barTop();
     void jumpValue_data();
     void jumpValue();
-    void tableHeight_data();
-    void tableHeight();
 };
 
 void tst_LetterJump::cellCapacity_data()
@@ -241,6 +241,41 @@ void tst_LetterJump::shownKeyOf()
     QCOMPARE(QString(LetterJump::shownKeyOf(key.at(0), ::keys(shown))), under);
 }
 
+void tst_LetterJump::markOf_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("onStudent");
+    QTest::addColumn<QString>("latinName");
+    QTest::addColumn<QString>("mark"); // "(stays)": the mark is left as it is
+
+    const QString teacher = QString::fromLatin1(LetterKey::kTeacher);
+    QTest::newRow("a list that does not scroll, at its top: the teachers")
+        << 0 << 0 << true << "bo" << teacher;
+    QTest::newRow("a list that does not scroll, off its top: stays")
+        << 0 << 5 << true << "bo" << "(stays)";
+    QTest::newRow("the view's top above the students: the teachers")
+        << 400 << 10 << false << "" << teacher;
+    QTest::newRow("a student: his key, in capitals") << 400 << 200 << true << "bo" << "B";
+    QTest::newRow("a letter without a cell: the shown one before it")
+        << 400 << 200 << true << "dx" << "C";
+    QTest::newRow("a digit: #") << 400 << 200 << true << "7x" << "#";
+    QTest::newRow("a student without a latin name: stays") << 400 << 200 << true << ""
+                                                           << "(stays)";
+}
+
+void tst_LetterJump::markOf()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    QFETCH(bool, onStudent);
+    QFETCH(QString, latinName);
+    QFETCH(QString, mark);
+    const QString found
+        = LetterJump::markOf(maximum, value, onStudent, latinName, keys(QStringLiteral("ABCE#")));
+    QCOMPARE(found.isNull() ? QStringLiteral("(stays)") : found, mark);
+}
+
 void tst_LetterJump::letterKeys_data()
 {
     QTest::addColumn<QString>("keys");
@@ -312,26 +347,6 @@ void tst_LetterJump::jumpValue()
     QFETCH(int, maximum);
     QFETCH(int, value);
     QCOMPARE(LetterJump::jumpValue(rowTop, minimum, maximum), value);
-}
-
-void tst_LetterJump::tableHeight_data()
-{
-    QTest::addColumn<qint64>("rows");
-    QTest::addColumn<int>("rowHeight");
-    QTest::addColumn<int>("height");
-    QTest::newRow("scale 1") << qint64(500) << 72 << 36000;
-    QTest::newRow("scale 0.8: rows of 57, not 500 x 57.6") << qint64(500) << 57 << 28500;
-    QTest::newRow("1366/1920: rows of 51") << qint64(500) << 51 << 25500;
-    QTest::newRow("empty") << qint64(0) << 72 << 0;
-    QTest::newRow("past what a widget may be") << qint64(200000) << 108 << QWIDGETSIZE_MAX;
-}
-
-void tst_LetterJump::tableHeight()
-{
-    QFETCH(qint64, rows);
-    QFETCH(int, rowHeight);
-    QFETCH(int, height);
-    QCOMPARE(LetterJump::tableHeight(rows, rowHeight), height);
 }
 
 QTEST_MAIN(tst_LetterJump)

@@ -3,8 +3,12 @@
 #include "commandclassroomstate.h"
 #include "commandusersettings.h"
 #include "model.h"
+#include "organization.h"
+#include "rosterawards.h"
 #include "rosterclient.h"
 #include "thememessagebox.h"
+#include "windowawardguard.h"
+#include "zeqtime.h"
 #include "zequsersettings.h"
 #include "zequtils.h"
 
@@ -119,6 +123,31 @@ void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& tu
             && stillAllowed(allows, uid, "privateChat"))
             sendPrivateChat(uid);
     });
+}
+
+void requestMemberAward(WindowAwardGuard& guard, quint64 uid, bool increase,
+                        const std::function<void(bool online)>& announce)
+{
+    const QDateTime now = ZeqTime::getDateTime();
+    if (guard.refuses(uid, now))
+        return;
+    const QPointer<Model> model = Model::getInstance();
+    if (!model) {
+        QMessageLogger(__FILE__, __LINE__, Q_FUNC_INFO).info() << "null";
+        return;
+    }
+    if (announce)
+        announce(model->isOnline(uid));
+    if (sendMemberAward(*model, uid, increase))
+        guard.sent(uid, now);
+}
+
+bool kickoutOffered()
+{
+    const QPointer<Model> model = Model::getInstance();
+    const Organization* organization = model ? model->getOrganization() : nullptr;
+    return model && model->isTeacherLike(0) && organization
+        && organization->kickoutStudentEnabled();
 }
 
 void sendKickout(qulonglong uid, int seconds)

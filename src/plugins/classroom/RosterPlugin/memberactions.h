@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class WindowAwardGuard;
+
 // What both roster fronts do alike when the user acts on one member, and the
 // rule that says when members may be moved onto the stage.
 
@@ -40,6 +42,16 @@ bool stillAllowed(const MemberRule& allows, qulonglong uid, const char* command)
 // dropped.
 void startPrivateChatAskingOnce(QObject* context, QWidget* parent, ModalTurn& turn,
                                 qulonglong uid, MemberRule allows);
+
+// An award or penalty clicked on uid. Refused while the guard holds one sent
+// to him a moment ago; announce hears of it before it goes out, and a sent
+// one is noted in the guard.
+void requestMemberAward(WindowAwardGuard& guard, quint64 uid, bool increase,
+                        const std::function<void(bool online)>& announce);
+
+// Whether the local user may remove members at all: the school decides
+// whether its teachers may.
+bool kickoutOffered();
 
 // Removes uid from the class for the given seconds.
 void sendKickout(qulonglong uid, int seconds);

@@ -19,12 +19,13 @@
 #include <QVector>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 class ClassroomInterface;
 class Model;
-class QTimer;
-class RosterTurnMerge;
+template<class Front>
+class RosterClientLink;
 class QWidget;
 class RosterWidgetNew;
 
@@ -35,6 +36,8 @@ class RosterControl final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterControl)
+    friend class RosterClientLink<RosterControl>;
+
 public:
     // The classroom window becomes the roster window's parent.
     RosterControl(ClassroomInterface* classroom, QObject* parent);
@@ -119,10 +122,10 @@ private:
     TurnPlayInfo m_turnPlayInfo {nullptr};
     // What the user sent stands in the page until the engine answers it.
     CarouselPending m_carousel {m_turnPlayInfo};
-    QTimer* m_reloadTimer = nullptr;
-    // Arrivals come one signal each: those of one event-loop turn are
-    // applied together, by difference.
-    RosterTurnMerge* m_userListMerge = nullptr;
+    // The client's change signals, the settled reload and the user-list
+    // merge, whose changes of one event-loop turn are applied together, by
+    // difference.
+    std::unique_ptr<RosterClientLink<RosterControl>> m_client;
     RosterViewer m_loadedFor;
     mutable LatinNameCache m_latinNames;
 };

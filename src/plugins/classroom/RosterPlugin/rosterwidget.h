@@ -25,7 +25,8 @@ class QAbstractItemDelegate;
 class QAbstractItemModel;
 class QLabel;
 class QPoint;
-class QTimer;
+template<class Front>
+class RosterClientLink;
 class RosterItemDelegate;
 class RosterItemDelegate_AssTea;
 class RosterModel;
@@ -34,7 +35,6 @@ class RosterSortFilterProxyModel;
 class RosterSortFilterProxyModel_AssTea;
 class RosterTableView;
 class RosterTeacherWidget;
-class RosterTurnMerge;
 
 namespace Ui {
 class RosterWidget;
@@ -47,6 +47,8 @@ class RosterWidget final : public RosterWidgetBase
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterWidget)
+    friend class RosterClientLink<RosterWidget>;
+
 public:
     using Person = Roster::Person;
 
@@ -117,7 +119,7 @@ private:
     void onAward(const MoleHeader& header, const AwardUserMap& awards);
     template<class Build>
     void updateMany(const std::set<quint64>& uids, PersonDataRole changed, Build build);
-    void onGroupMembersChanged(int type, uchar groupId);
+    void refreshStandings();
     void onSearchFocusIn();
     void onSearchFocusOut();
     void updateStudentTabText();
@@ -144,8 +146,8 @@ private:
     QLabel* m_studentEmptyText = nullptr;
     QLabel* m_assTeaEmptyLogo = nullptr;
     QLabel* m_assTeaEmptyText = nullptr;
-    QTimer* m_reloadTimer = nullptr;
-    RosterTurnMerge* m_userListMerge = nullptr;
+    // The client's change signals, the settled reload and the user-list merge.
+    std::unique_ptr<RosterClientLink<RosterWidget>> m_client;
     Viewer m_loadedFor;
     QPointer<BalloonTipInRoom> m_privateChatTip;
 };

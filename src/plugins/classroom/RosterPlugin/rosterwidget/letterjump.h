@@ -5,7 +5,6 @@
 #include <QChar>
 #include <QList>
 #include <QString>
-#include <QWidget>
 #include <QtGlobal>
 
 // Where the controller roster's letter index and its jumps land: the keys it
@@ -142,6 +141,24 @@ inline QList<QChar> letterKeys(const QList<QChar>& keys, const QList<QChar>& sho
     return covered;
 }
 
+// The key the index marks for the list scrolled to `value` of `maximum`: the
+// teachers' while a list that does not scroll stands at its top, or while the
+// view's top row is no student's (onStudent false); else the shown key the top
+// student's latin name goes under. Null where the mark stays as it is: a list
+// that does not scroll standing off its top, a student without a latin name.
+inline QString markOf(int maximum, int value, bool onStudent, const QString& latinName,
+                      const QList<QChar>& shown)
+{
+    if (maximum == 0)
+        return value == 0 ? QString::fromLatin1(LetterKey::kTeacher) : QString();
+    if (!onStudent)
+        return QString::fromLatin1(LetterKey::kTeacher);
+    const QChar key = LetterKey::of(latinName);
+    if (key.isNull())
+        return {};
+    return QString(shownKeyOf(key, shown));
+}
+
 // The index's top: centred on the window as designed, but inside the room,
 // from roomTop to roomBottom (exclusive), whenever it fits there.
 inline int barTop(int windowHeight, int barHeight, int roomTop, int roomBottom)
@@ -155,13 +172,6 @@ inline int barTop(int windowHeight, int barHeight, int roomTop, int roomBottom)
 inline int jumpValue(qint64 rowTop, int minimum, int maximum)
 {
     return int(qBound<qint64>(minimum, rowTop, qMax(minimum, maximum)));
-}
-
-// A table as tall as its rows, each of the table's own height; never taller
-// than a widget may be.
-inline int tableHeight(qint64 rows, int rowHeight)
-{
-    return int(qBound<qint64>(0, rows * rowHeight, QWIDGETSIZE_MAX));
 }
 
 } // namespace LetterJump
