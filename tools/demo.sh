@@ -30,9 +30,25 @@ shot=${ROSTER_SCREENSHOT:-$root/build/roster-demo.png}
 rm -f "$shot"
 # A virtual screen of a common desktop's size: the controller roster scales
 # with the screen's width, and on Qt's 800 px offscreen screen it is too small
-# to read.
+# to read. --screen-width N asks for another width, 9/16 as tall; the demo
+# itself checks the value and that it got that screen.
+width=1920
+previous=
+for arg in "$@"; do
+    case $arg in
+        --screen-width=*|-screen-width=*) width=${arg#*=} ;;
+        *) if [ "$previous" = --screen-width ] || [ "$previous" = -screen-width ]; then
+               width=$arg
+           fi ;;
+    esac
+    previous=$arg
+done
+case $width in
+    ''|*[!0-9]*) width=1920 ;; # not a number: the demo says what is wrong
+esac
+height=$(( (width * 9 + 8) / 16 ))
 if command -v xvfb-run >/dev/null 2>&1; then
-    xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 ${width}x${height}x24" env QT_QPA_PLATFORM=xcb \
         "$demo" --plugin "$plugin" --screenshot "$shot" "$@"
 else
     QT_QPA_PLATFORM=offscreen "$demo" --plugin "$plugin" --screenshot "$shot" "$@"

@@ -4,6 +4,8 @@
 #include "hostpanel.h"
 #include "hostviews.h"
 #include "irostermgr.h"
+#include "letterkey.h"
+#include "navigationbar.h"
 #include "rostercontrol.h"
 #include "simclassroomwindow.h"
 #include "simpluginhost.h"
@@ -16,6 +18,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMap>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSplitter>
@@ -47,6 +51,18 @@ DemoHost::~DemoHost()
 
 bool DemoHost::start(QString* error)
 {
+    // The roster reads its scale from the screen; the demo only checks that
+    // the screen is the one asked for.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (m_options.screenWidth > 0 && primary
+        && primary->geometry().width() != m_options.screenWidth) {
+        *error = QStringLiteral("--screen-width %1 asks for a screen %1 px wide, but this one "
+                                "is %2 px wide; tools/demo.sh renders on a virtual screen of "
+                                "the width asked for")
+                     .arg(m_options.screenWidth)
+                     .arg(primary->geometry().width());
+        return false;
+    }
     if (!m_translator.load(QStringLiteral(":/translations/roster_en.qm"))) {
         *error = QStringLiteral("the English translator is missing from the demo");
         return false;
@@ -173,6 +189,46 @@ void DemoHost::setTranslatorEnabled(bool enabled)
     // The roster looks its texts up as it builds them.
     if (m_roster)
         rebuildRoster();
+}
+
+bool DemoHost::pressLetter(const QString& key, QString* error) const
+{
+    NavigationBar* bar =
+        m_roster ? m_roster->findChild<NavigationBar*>(QStringLiteral("navigationBar")) : nullptr;
+    if (!bar || !bar->isVisible()) {
+        *error = QStringLiteral("--jump %1: the roster shows no letter index (only the "
+                                "controller roster does, for the en_US and zh_CN locales)")
+                     .arg(key);
+        return false;
+    }
+    const QMap<QString, QRect> cells = bar->cells();
+    const auto cell = cells.constFind(key);
+    if (cell == cells.cend()) {
+        QStringList keys = cells.keys();
+        keys.removeAll(QLatin1String(LetterKey::kTeacher));
+        // In the order the index shows them.
+        const QString other(LetterKey::kOther);
+        if (keys.removeAll(other))
+            keys.append(other);
+        *error = QStringLiteral("--jump %1: the letter index has no such key; it shows %2")
+                     .arg(key, keys.join(QLatin1Char(' ')));
+        return false;
+    }
+    const QPoint at = cell->center();
+    const QPoint global = bar->mapToGlobal(at);
+    const QPoint inWindow = bar->mapTo(bar->window(), at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, inWindow, global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, inWindow, global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+    if (bar->current() != key) {
+        *error = QStringLiteral("--jump %1: the press on the letter index picked \"%2\"")
+                     .arg(key, bar->current());
+        return false;
+    }
+    return true;
 }
 
 bool DemoHost::writeScreenshot(const QString& path, QString* error) const

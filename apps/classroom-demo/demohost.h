@@ -43,6 +43,11 @@ public:
     bool translatorEnabled() const { return m_translatorInstalled; }
     void setTranslatorEnabled(bool enabled);
 
+    // Presses and releases the mouse on that key of the controller roster's
+    // letter index, as a person would; false with the reason when the roster
+    // shows no such key.
+    bool pressLetter(const QString& key, QString* error) const;
+
     // The classroom window with the roster over it, as one PNG.
     bool writeScreenshot(const QString& path, QString* error) const;
 

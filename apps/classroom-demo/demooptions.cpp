@@ -103,6 +103,18 @@ DemoOptions::Outcome DemoOptions::parse(const QStringList& arguments, DemoOption
          QStringLiteral("Renders the classroom and the roster offscreen into this PNG file "
                         "and exits."),
          QStringLiteral("file")},
+        {QStringLiteral("screen-width"),
+         QStringLiteral("Width in pixels of the screen the classroom is on, from 640 to "
+                        "7680: the controller roster's sizes are that width over 1920. The "
+                        "demo does not change the screen: tools/demo.sh, when it renders on "
+                        "its virtual screen, makes that screen this wide and 9/16 as tall; "
+                        "anywhere else the demo stops unless the screen is this wide."),
+         QStringLiteral("px")},
+        {QStringLiteral("jump"),
+         QStringLiteral("With --controller: once the class has loaded (before the "
+                        "screenshot), presses and releases the mouse on this key of the "
+                        "roster's letter index: a letter A to Z, or #."),
+         QStringLiteral("key")},
     });
 
     if (!parser.parse(arguments)) {
@@ -132,6 +144,9 @@ DemoOptions::Outcome DemoOptions::parse(const QStringList& arguments, DemoOption
         || !readInt(parser, QStringLiteral("latency"), 0, 10000, &latency, message)
         || !readInt(parser, QStringLiteral("activity-ms"), 0, 3600000, &activityMs, message))
         return Outcome::Error;
+    qint64 screenWidth = 0;
+    if (!readInt(parser, QStringLiteral("screen-width"), 640, 7680, &screenWidth, message))
+        return Outcome::Error;
     qint64 activitySeed = seed;
     if (!readInt(parser, QStringLiteral("activity-seed"), 0, seedMax, &activitySeed, message))
         return Outcome::Error;
@@ -142,6 +157,7 @@ DemoOptions::Outcome DemoOptions::parse(const QStringList& arguments, DemoOption
     read.latencyMs = int(latency);
     read.activityMs = int(activityMs);
     read.activitySeed = quint32(activitySeed);
+    read.screenWidth = int(screenWidth);
 
     if (!SimClassGenerator::profileFromName(parser.value(QStringLiteral("profile")),
                                             &read.classroom.profile)) {
@@ -168,6 +184,24 @@ DemoOptions::Outcome DemoOptions::parse(const QStringList& arguments, DemoOption
     }
 
     read.controller = parser.isSet(QStringLiteral("controller"));
+    if (parser.isSet(QStringLiteral("jump"))) {
+        const QString key = parser.value(QStringLiteral("jump")).toUpper();
+        const bool letter = key.size() == 1
+            && ((key.at(0) >= QLatin1Char('A') && key.at(0) <= QLatin1Char('Z'))
+                || key.at(0) == QLatin1Char('#'));
+        if (!letter) {
+            *message = QStringLiteral("--jump takes one key of the letter index, a letter A "
+                                      "to Z or #, not \"%1\"")
+                           .arg(parser.value(QStringLiteral("jump")));
+            return Outcome::Error;
+        }
+        if (!read.controller) {
+            *message = QStringLiteral("--jump presses the controller roster's letter index: "
+                                      "add --controller");
+            return Outcome::Error;
+        }
+        read.jumpKey = key;
+    }
     // The plug-in loader looks for a relative name along Qt's library paths,
     // not here.
     read.pluginPath = parser.isSet(QStringLiteral("plugin"))

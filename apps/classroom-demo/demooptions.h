@@ -17,6 +17,8 @@ struct DemoOptions
     bool controller = false;
     QString pluginPath;
     QString screenshotPath; // empty: run interactively
+    int screenWidth = 0; // 0: whatever screen there is
+    QString jumpKey; // empty: no press on the letter index
 
     enum class Outcome { Run, Help, Error };
     // Reads the arguments (the program name first); on Help or Error, *message

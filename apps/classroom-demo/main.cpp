@@ -13,6 +13,8 @@ namespace {
 
 // Time for the first answers and the roster's first paint before the shot.
 constexpr int ScreenshotDelayMs = 600;
+// Time for the list to scroll and repaint after a press on the letter index.
+constexpr int JumpSettleMs = 200;
 
 void print(FILE* stream, const QString& text)
 {
@@ -81,19 +83,31 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    if (!options.screenshotPath.isEmpty()) {
-        QTimer::singleShot(ScreenshotDelayMs, &host, [&host, &options] {
+    const auto shoot = [&host, &options] {
+        QString problem;
+        const QString path = QFileInfo(options.screenshotPath).absoluteFilePath();
+        if (!host.writeScreenshot(path, &problem)) {
+            print(stderr, QStringLiteral("classroom-demo: ") + problem);
+            QApplication::exit(1);
+            return;
+        }
+        print(stdout,
+              QStringLiteral("Screenshot written to %1").arg(QDir::toNativeSeparators(path)));
+        QApplication::exit(0);
+    };
+    if (!options.jumpKey.isEmpty()) {
+        QTimer::singleShot(ScreenshotDelayMs, &host, [&host, &options, shoot] {
             QString problem;
-            const QString path = QFileInfo(options.screenshotPath).absoluteFilePath();
-            if (!host.writeScreenshot(path, &problem)) {
+            if (!host.pressLetter(options.jumpKey, &problem)) {
                 print(stderr, QStringLiteral("classroom-demo: ") + problem);
                 QApplication::exit(1);
                 return;
             }
-            print(stdout,
-                  QStringLiteral("Screenshot written to %1").arg(QDir::toNativeSeparators(path)));
-            QApplication::exit(0);
+            if (!options.screenshotPath.isEmpty())
+                QTimer::singleShot(JumpSettleMs, &host, shoot);
         });
+    } else if (!options.screenshotPath.isEmpty()) {
+        QTimer::singleShot(ScreenshotDelayMs, &host, shoot);
     }
     return QApplication::exec();
 }

@@ -50,6 +50,8 @@ private slots:
     void refusesBadInput_data();
     void refusesBadInput();
     void helpSaysWhatTheLocaleChanges();
+    void helpSaysWhatAnOptionNeeds_data();
+    void helpSaysWhatAnOptionNeeds();
 };
 
 void tst_ClassroomDemo::initTestCase()
@@ -74,6 +76,15 @@ void tst_ClassroomDemo::writesAScreenshot_data()
                         QStringLiteral("--local"),   QStringLiteral("student"),
                         QStringLiteral("--locale"),  QStringLiteral("zh_CN")}
         << false;
+    // The demo stops when the press lands on another key than the one asked for.
+    QTest::newRow("controller roster after a press on the letter index")
+        << QStringList {QStringLiteral("--controller"), QStringLiteral("--jump"),
+                        QStringLiteral("s")}
+        << true;
+    QTest::newRow("controller roster on a screen as wide as asked for (offscreen: 800 px)")
+        << QStringList {QStringLiteral("--controller"), QStringLiteral("--screen-width"),
+                        QStringLiteral("800")}
+        << true;
 }
 
 void tst_ClassroomDemo::writesAScreenshot()
@@ -142,6 +153,31 @@ void tst_ClassroomDemo::refusesBadInput_data()
     QTest::newRow("students not a number")
         << QStringList {QStringLiteral("--students"), QStringLiteral("many")}
         << QStringLiteral("--students");
+    QTest::newRow("screen width not a number")
+        << QStringList {QStringLiteral("--screen-width"), QStringLiteral("wide")}
+        << QStringLiteral("--screen-width takes a whole number from 640 to 7680, not \"wide\"");
+    QTest::newRow("screen width below any screen")
+        << QStringList {QStringLiteral("--screen-width"), QStringLiteral("300")}
+        << QStringLiteral("--screen-width takes a whole number from 640 to 7680");
+    QTest::newRow("screen width other than the screen's (offscreen: 800 px)")
+        << QStringList {QStringLiteral("--screen-width"), QStringLiteral("1366")}
+        << QStringLiteral("asks for a screen 1366 px wide, but this one is 800 px wide");
+    QTest::newRow("jump without the controller roster")
+        << QStringList {QStringLiteral("--jump"), QStringLiteral("Y")}
+        << QStringLiteral("add --controller");
+    QTest::newRow("jump to more than one key")
+        << QStringList {QStringLiteral("--controller"), QStringLiteral("--jump"),
+                        QStringLiteral("YZ")}
+        << QStringLiteral("--jump takes one key of the letter index, a letter A to Z or #, "
+                          "not \"YZ\"");
+    QTest::newRow("jump to a key the class has no names for")
+        << QStringList {QStringLiteral("--controller"), QStringLiteral("--jump"),
+                        QStringLiteral("Q")}
+        << QStringLiteral("--jump Q: the letter index has no such key; it shows A ");
+    QTest::newRow("jump in a locale without a letter index")
+        << QStringList {QStringLiteral("--controller"), QStringLiteral("--jump"),
+                        QStringLiteral("Y"), QStringLiteral("--locale"), QStringLiteral("de_DE")}
+        << QStringLiteral("the roster shows no letter index");
 }
 
 void tst_ClassroomDemo::refusesBadInput()
@@ -172,6 +208,37 @@ void tst_ClassroomDemo::helpSaysWhatTheLocaleChanges()
     const QString said = help.mid(locale, help.indexOf(QLatin1String("--latency")) - locale);
     QVERIFY2(said.contains(QLatin1String("texts stay English")), qPrintable(said));
     QVERIFY2(said.contains(QLatin1String("letter index")), qPrintable(said));
+}
+
+void tst_ClassroomDemo::helpSaysWhatAnOptionNeeds_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("phrase");
+
+    QTest::newRow("the roster's scale follows the screen width")
+        << QStringLiteral("--screen-width") << QStringLiteral("that width over 1920");
+    QTest::newRow("only the script makes the screen that wide")
+        << QStringLiteral("--screen-width") << QStringLiteral("tools/demo.sh");
+    QTest::newRow("the jump needs the controller roster")
+        << QStringLiteral("--jump") << QStringLiteral("With --controller");
+    QTest::newRow("the keys a jump takes")
+        << QStringLiteral("--jump") << QStringLiteral("a letter A to Z, or #");
+}
+
+void tst_ClassroomDemo::helpSaysWhatAnOptionNeeds()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, phrase);
+
+    const Run run = runDemo({QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    // From the option's line to the next option's.
+    const QRegularExpression entry(QStringLiteral("\\n  %1 [^\\n]*(\\n {4,}[^\\n]*)*")
+                                       .arg(QRegularExpression::escape(option)));
+    const QRegularExpressionMatch match = entry.match(run.out);
+    QVERIFY2(match.hasMatch(), qPrintable(run.out));
+    const QString said = match.captured().simplified();
+    QVERIFY2(said.contains(phrase), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(tst_ClassroomDemo)

@@ -5,6 +5,7 @@
 #include "rostermodel.h"
 #include "rosterpersonfields.h"
 #include "svgresource.h"
+#include "spreadbatchcheck.h"
 #include "tablemodelchecks.h"
 
 #include <QAbstractItemModelTester>
@@ -90,6 +91,7 @@ private slots:
     void onlineChangeReplacesTheRecord();
     void setDataByColumn();
     void addAndRemove();
+    void spreadBatchCounted();
     void initKeepsOneRecordPerId();
     void outOfRangeIsRefused();
     void hoverAndPressRepaintRows();
@@ -658,6 +660,16 @@ void tst_RosterModel::addAndRemove()
     model.clear();
     QCOMPARE(log.take(), QStringList {"reset"});
     QCOMPARE(model.rowCount(), 0);
+}
+
+void tst_RosterModel::spreadBatchCounted()
+{
+    checkSpreadBatchCounted<RosterModel>([](const RosterModel& model) {
+        return model.headerData(0, Qt::Horizontal, HeaderCounterRole)
+            .toString()
+            .section(QLatin1Char('/'), 0, 0)
+            .toInt();
+    });
 }
 
 void tst_RosterModel::initKeepsOneRecordPerId()

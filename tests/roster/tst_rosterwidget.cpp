@@ -2,6 +2,7 @@
 #include "modelreading.h"
 #include "modelsignallog.h"
 #include "molepayload.h"
+#include "reloadtimer.h"
 #include "rosterpersonfields.h"
 #include "rosterwindowfixture.h"
 #include "simwidgets.h"
@@ -81,6 +82,8 @@ private slots:
     void settledReload();
     void accessDisconnectedEmptiesTables();
     void accessDisconnectedCancelsPendingUserList();
+    void groupMoveAfterAccessDisconnected_data();
+    void groupMoveAfterAccessDisconnected();
     void pageToggle_data();
     void pageToggle();
     void missingClientObjects_data();
@@ -886,12 +889,8 @@ void tst_RosterWidget::wholeClassChanges()
 void tst_RosterWidget::settledReload()
 {
     makeWindow();
-    const QList<QTimer*> timers
-        = m_fixture.window()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
-    const auto found = std::find_if(timers.begin(), timers.end(),
-                                    [](QTimer* t) { return t->interval() == 1000; });
-    QVERIFY(found != timers.end());
-    QTimer* const reload = *found;
+    QTimer* const reload = reloadTimer(*m_fixture.window());
+    QVERIFY(reload);
     ClientSim::resetQueryCounts();
 
     // Changes of other groups, or other kinds of change, start nothing.
@@ -959,6 +958,53 @@ void tst_RosterWidget::accessDisconnectedCancelsPendingUserList()
     ClientSim::reconnect();
     ClientSim::flush();
     QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd, 20}));
+}
+
+void tst_RosterWidget::groupMoveAfterAccessDisconnected_data()
+{
+    QTest::addColumn<quint64>("uid");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<Uids>("settled"); // the students once the moves have settled
+
+    // Only a change of the local group reloads: the tables stay empty.
+    QTest::newRow("between two other groups") << kDee << 2 << Uids();
+    QTest::newRow("out of the local group") << kBob << 1 << Uids({kAnn, kCyd});
+    QTest::newRow("into the local group") << kDee << 0 << Uids({kAnn, kBob, kCyd, kDee});
+}
+
+void tst_RosterWidget::groupMoveAfterAccessDisconnected()
+{
+    QFETCH(quint64, uid);
+    QFETCH(int, group);
+    QFETCH(Uids, settled);
+    makeWindow();
+    QTimer* const reload = reloadTimer(*m_fixture.window());
+    QVERIFY(reload);
+    raiseAccessDisconnected();
+    QCOMPARE(studentModel()->rowCount(), 0);
+
+    ClientSim::changeGroup(uid, quint8(group));
+    ClientSim::flush();
+    // Who may act on whom follows at once, and brings no row back.
+    QCOMPARE(studentModel()->rowCount(), 0);
+    QCOMPARE(reload->isActive(), !settled.isEmpty());
+    QTest::qWait(1100);
+    QTRY_VERIFY_WITH_TIMEOUT(!reload->isActive(), 2000);
+    QCOMPARE(rowUids(*studentModel()), settled);
+    QCOMPARE(child<QAbstractButton>("tabButton_student")->text(),
+             QStringLiteral("Students (%1/%2)")
+                 .arg(settled.size() - int(settled.contains(kCyd)))
+                 .arg(settled.size()));
+    if (!settled.isEmpty()) {
+        QCOMPARE(rowUids(*coTeacherModel()), Uids({kAssistant}));
+        return;
+    }
+    QCOMPARE(coTeacherModel()->rowCount(), 0);
+    // A reload shows the class again, the mover where he went.
+    ClientSim::reconnect();
+    ClientSim::flush();
+    QCOMPARE(rowUids(*studentModel()), Uids({kAnn, kBob, kCyd}));
+    QCOMPARE(rowUids(*coTeacherModel()), Uids({kAssistant}));
 }
 
 void tst_RosterWidget::pageToggle_data()

@@ -1,5 +1,5 @@
-#include "convertrolebase.h"
 #include "modelreading.h"
+#include "reloadtimer.h"
 #include "rostercolumns.h"
 #include "rosterpersonfields.h"
 #include "rosterwindowfixture.h"
@@ -8,8 +8,10 @@
 #include "simstate.h"
 #include "soakchanges.h"
 #include "soakclass.h"
+#include "soakconnection.h"
 #include "soaklog.h"
 #include "soakseeds.h"
+#include "soaksilentchanges.h"
 #include "whenmodal.h"
 
 #include <QAbstractButton>
@@ -22,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -54,13 +57,29 @@ QVector<Person> records(const QAbstractItemModel& model)
     return all;
 }
 
-// The fields a table takes from the client: the co-teachers' table shows
-// only their live state; online and names are checked on their own.
-unsigned tableFields(bool students)
+// The first record of shown that a fresh load lists otherwise, in any field.
+QString againstFreshLoad(const QString& list, const QVector<Person>& shown,
+                         const QVector<Person>& loaded, unsigned fields = PersonField::All)
 {
-    using namespace PersonField;
-    const unsigned live = OnStage | Microphone | Camera | Device;
-    return students ? live | AwardCount | HandsUp | StageCount | Authorized | CanChat : live;
+    std::map<quint64, Person> fresh;
+    for (const Person& p : loaded)
+        fresh.emplace(p.uid, p);
+    if (shown.size() != int(fresh.size()))
+        return QStringLiteral("%1: %2 rows, a fresh load %3")
+            .arg(list)
+            .arg(shown.size())
+            .arg(fresh.size());
+    for (const Person& p : shown) {
+        const auto found = fresh.find(p.uid);
+        if (found == fresh.end())
+            return QStringLiteral("%1: %2 is not in a fresh load").arg(list).arg(p.uid);
+        if (const char* stale = staleField(p, found->second, fields))
+            return QStringLiteral("%1: %2 shows an old %3 (shown: %4; a fresh load: %5)")
+                .arg(list)
+                .arg(p.uid)
+                .arg(stale, describePerson(p), describePerson(found->second));
+    }
+    return {};
 }
 
 } // namespace
@@ -89,32 +108,40 @@ private:
     QString clickBarButton();
     QString typeSearch();
     void answerModal(QWidget* modal);
+    void settle();
     void buildWindow();
     void reloadQueued()
     {
         // Delivered after everything sent before it: the tables show the class again.
         m_groupMovePending = false;
-        m_emptied = false;
+        m_connection->reloaded();
+        m_passToCheck = true;
     }
-    bool settled() const { return !m_emptied && !m_groupMovePending; }
+    bool settled() const { return !m_connection->emptied() && !m_groupMovePending; }
     QString joinTogether();
     QString userListAfterChange();
-    QString mismatch();
+    QString mismatch(bool afterPass = false);
+    QString freshMismatch();
     QString checkTable(const QAbstractItemModel& proxy, bool students, const QString& tabText);
 
     QTranslator m_translator;
     RosterWindowFixture m_fixture;
+    RosterWindowFixture m_fresh;
     std::mt19937 m_random;
     std::unique_ptr<SimActivity> m_activity;
     std::unique_ptr<QObject> m_modalPolls;
     // Whether the tables must show the class exactly now: group moves settle
     // on a timer, and a dropped connection empties the tables until a reload.
     bool m_joins = true;
-    bool m_emptied = false;
+    std::unique_ptr<SoakConnection> m_connection;
     bool m_groupMovePending = false;
     // Counting down below the class's own: the activity's arrivals take the
     // next uid above the highest.
-    quint64 m_nextNewcomer = 499999;
+    static constexpr quint64 kFirstNewcomer = 499999;
+    quint64 m_nextNewcomer = kFirstNewcomer;
+    // A user list was sent: once its pass has run, every record is checked.
+    bool m_passToCheck = false;
+    int m_answered = 0; // dialogs answered
 };
 
 void tst_RosterWidgetSoak::initTestCase()
@@ -133,6 +160,8 @@ void tst_RosterWidgetSoak::cleanup()
     m_modalPolls.reset();
     m_activity.reset();
     m_fixture.destroy();
+    m_fresh.destroy();
+    m_connection.reset();
 }
 
 quint64 tst_RosterWidgetSoak::anyMember()
@@ -162,9 +191,22 @@ void tst_RosterWidgetSoak::buildWindow()
     const bool groupMoveOnItsWay = m_groupMovePending && ClientSim::pendingAnswers() > 0;
     m_fixture.destroyWindow();
     m_fixture.build(true);
-    m_emptied = false;
+    m_connection->rebuilt();
     if (!groupMoveOnItsWay)
         m_groupMovePending = false;
+}
+
+// Everything sent is delivered and every pass it asks for has run. A dialog
+// that opens meanwhile makes changes of its own, which settle too.
+void tst_RosterWidgetSoak::settle()
+{
+    for (int round = 0; round < 8; ++round) {
+        const int answered = m_answered;
+        ClientSim::flush();
+        QCoreApplication::sendPostedEvents();
+        if (answered == m_answered)
+            return;
+    }
 }
 
 void tst_RosterWidgetSoak::answerModal(QWidget* modal)
@@ -172,9 +214,10 @@ void tst_RosterWidgetSoak::answerModal(QWidget* modal)
     const QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
     if (!dialog)
         return;
+    ++m_answered;
     // The class goes on while the question waits.
     for (int changes = chance(30) ? pick(8) : 0; changes > 0 && dialog; --changes) {
-        serverChange();
+        soakTrace(QStringLiteral("in a dialog: ") + serverChange());
         if (chance(50))
             ClientSim::flush();
     }
@@ -209,7 +252,7 @@ void tst_RosterWidgetSoak::answerModal(QWidget* modal)
 QString tst_RosterWidgetSoak::serverChange()
 {
     const quint64 uid = anyMember();
-    const int kind = pick(m_joins ? 33 : 30);
+    const int kind = pick(m_joins ? 36 : 30);
     switch (kind) {
     case 0:
     case 1:
@@ -311,14 +354,14 @@ QString tst_RosterWidgetSoak::serverChange()
         return QStringLiteral("sharing");
     case 21:
         if (chance(50)) {
-            ClientSim::raiseAccessDisconnected(ClientSim::CallerThread);
+            m_connection->drop(ClientSim::CallerThread);
         } else {
             // Raised on the proxy's thread, it reaches the window as a posted
-            // call; it lands now, before anything the server sends after it.
-            ClientSim::raiseAccessDisconnected(ClientSim::ProxyThread);
+            // call; at the top level it lands now, before anything the server
+            // sends after it.
+            m_connection->drop(ClientSim::ProxyThread);
             QCoreApplication::sendPostedEvents();
         }
-        m_emptied = true;
         return QStringLiteral("access disconnected");
     case 22:
         ClientSim::reconnect();
@@ -374,6 +417,12 @@ QString tst_RosterWidgetSoak::serverChange()
     case 31:
     case 32:
         return userListAfterChange();
+    case 33:
+    case 34:
+    case 35:
+        m_passToCheck = true;
+        return silentChangeThenUserList([this](int bound) { return pick(bound); },
+                                        m_nextNewcomer--, SilentTeachers::Stay);
     default: {
         const QStringList& names = renamedNames();
         ClientSim::changeName(uid, names.at(pick(names.size())));
@@ -589,9 +638,6 @@ QString tst_RosterWidgetSoak::checkTable(const QAbstractItemModel& proxy, bool s
                     .arg(table)
                     .arg(p.uid)
                     .arg(p.name, found->second.name);
-            const char* stale = staleField(p, convertRoleBase(p.uid), tableFields(students));
-            if (stale)
-                return QStringLiteral("%1: %2 shows an old %3").arg(table).arg(p.uid).arg(stale);
         }
     }
     if (settled()) {
@@ -643,7 +689,7 @@ QString tst_RosterWidgetSoak::checkTable(const QAbstractItemModel& proxy, bool s
     return {};
 }
 
-QString tst_RosterWidgetSoak::mismatch()
+QString tst_RosterWidgetSoak::mismatch(bool afterPass)
 {
     const QString students
         = checkTable(*m_fixture.students()->model(), true,
@@ -655,19 +701,46 @@ QString tst_RosterWidgetSoak::mismatch()
                      m_fixture.windowChild<QAbstractButton>("tabButton_asstea")->text());
     if (!coTeachers.isEmpty())
         return coTeachers;
-    if (settled()) {
-        const quint64 teacher
-            = ClientSim::member(SimState::get().localUser).role == MemberRole::Teacher
-            ? SimState::get().localUser
-            : 0;
-        if (teacher && m_fixture.bar()->teacher().uid != teacher)
-            return QStringLiteral("the bar shows %1, not the teacher %2")
-                .arg(m_fixture.bar()->teacher().uid)
-                .arg(teacher);
+    if (!afterPass) {
+        readEveryCell(*m_fixture.students()->model());
+        readEveryCell(*m_fixture.coTeachers()->model());
     }
-    readEveryCell(*m_fixture.students()->model());
-    readEveryCell(*m_fixture.coTeachers()->model());
+    if (settled() && ClientSim::pendingAnswers() == 0)
+        return freshMismatch();
     return {};
+}
+
+// Nothing pending: every field of every record, the teacher bar's too, is
+// what a window loaded now shows. The co-teachers' records follow only what
+// their table shows, not the students' own fields: changes delivered after a
+// pass leave those as the pass built them.
+QString tst_RosterWidgetSoak::freshMismatch()
+{
+    using namespace PersonField;
+    const unsigned studentsOnly = Authorized | CanChat | HandsUp | AwardCount | StageCount;
+    // A second window, hidden, loads the class afresh.
+    if (!QMetaObject::invokeMethod(m_fresh.window(), "loadAllPersons"))
+        return QStringLiteral("no fresh load");
+    const RosterWindowFixture& fresh = m_fresh;
+    QString wrong = againstFreshLoad(QStringLiteral("students"), records(*m_fixture.studentModel()),
+                                     records(*fresh.studentModel()));
+    if (wrong.isEmpty())
+        wrong = againstFreshLoad(QStringLiteral("co-teachers"),
+                                 records(*m_fixture.coTeacherModel()),
+                                 records(*fresh.coTeacherModel()),
+                                 All & ~studentsOnly);
+    if (wrong.isEmpty()) {
+        const Person& shown = m_fixture.bar()->teacher();
+        const Person& loaded = fresh.bar()->teacher();
+        if (shown.uid != loaded.uid)
+            wrong = QStringLiteral("the bar shows %1, a fresh load %2")
+                        .arg(shown.uid)
+                        .arg(loaded.uid);
+        else if (const char* stale = staleField(shown, loaded))
+            wrong = QStringLiteral("the bar shows an old %1 (shown: %2; a fresh load: %3)")
+                        .arg(stale, describePerson(shown), describePerson(loaded));
+    }
+    return wrong;
 }
 
 void tst_RosterWidgetSoak::soak_data()
@@ -687,16 +760,23 @@ void tst_RosterWidgetSoak::soak_data()
         LocalRole local;
         bool joins = true; // with arrivals and user lists after changes
     };
-    QVector<Row> rows {
+    const QVector<Row> kinds {
         {"normal class", 1, Profile::Normal, LocalRole::Teacher},
         {"breakout groups", 20260101, Profile::Breakout, LocalRole::Teacher},
         {"online double teacher", 4242, Profile::OnlineDoubleTeacher, LocalRole::Teacher},
         {"joint master class as an assistant", 77, Profile::JointMaster, LocalRole::Assistant},
-        // Replays a group move far from the local group after a dropped
-        // connection: nothing reloads the emptied tables.
         {"breakout groups without joins", 7046, Profile::Breakout, LocalRole::Teacher, false},
     };
-    addExtraSoakSeed(rows);
+    QVector<Row> rows = withExtraSoakSeeds(kinds);
+    if (fixedSoakRows()) {
+        // Seeds that once failed.
+        rows += QVector<Row> {
+            {"breakout groups without joins", 1118, Profile::Breakout, LocalRole::Teacher, false},
+            {"breakout groups", 1137, Profile::Breakout, LocalRole::Teacher},
+            {"breakout groups", 1179, Profile::Breakout, LocalRole::Teacher},
+            {"online double teacher", 1257, Profile::OnlineDoubleTeacher, LocalRole::Teacher},
+        };
+    }
     for (const Row& row : rows) {
         QTest::addRow("%s, seed %u", row.name, row.seed)
             << row.seed << row.profile << row.local << row.joins;
@@ -717,50 +797,56 @@ void tst_RosterWidgetSoak::soak()
     installSoakClass(seed, kStudents, profile, local);
     m_activity = std::make_unique<SimActivity>(seed);
     m_modalPolls = std::make_unique<QObject>();
+    // Nothing of an earlier row carries over: a row alone replays the same.
+    m_connection = std::make_unique<SoakConnection>();
+    m_groupMovePending = false;
+    m_passToCheck = false;
+    m_nextNewcomer = kFirstNewcomer;
+    m_answered = 0;
+    m_fresh.build();
     buildWindow();
 
     QStringList recent;
     for (int op = 1; op <= kSteps; ++op) {
         recent << step();
+        soakTrace(QStringLiteral("step %1: %2").arg(op).arg(recent.last()));
         if (!m_fixture.window()) {
             buildWindow();
             recent << QStringLiteral("the window went in a modal loop; rebuilt");
+        }
+        if (m_passToCheck) {
+            // Its pass runs at the end of the turn, or on delivery.
+            m_passToCheck = false;
+            settle();
+            if (!m_fixture.window())
+                buildWindow();
+            const QString wrong = mismatch(true);
+            const QString when = QStringLiteral("after the user list of step %1").arg(op);
+            QVERIFY2(wrong.isEmpty(), qPrintable(soakFailure(seed, when, wrong, recent)));
         }
         if (op % kBatch)
             continue;
         ClientSim::flush();
         QTest::qWait(1);
-        ClientSim::flush();
-        QCoreApplication::sendPostedEvents(); // the end of the turn: a new user list shows
+        settle(); // the end of the turn: a new user list shows
         if (!m_fixture.window())
             buildWindow();
         const QString wrong = mismatch();
-        QVERIFY2(wrong.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1, after step %2: %3; the last steps: %4")
-                                .arg(seed)
-                                .arg(op)
-                                .arg(wrong, recent.join(QStringLiteral("; ")))));
+        const QString when = QStringLiteral("after step %1").arg(op);
+        QVERIFY2(wrong.isEmpty(), qPrintable(soakFailure(seed, when, wrong, recent)));
         recent.clear();
     }
     // Group moves settle on the window's own timer, which only a change of
     // the local group starts; only groups apart show it.
     if (m_groupMovePending && !SimState::get().inMasterClassroom) {
-        const QList<QTimer*> timers = m_fixture.window()->findChildren<QTimer*>(
-            QString(), Qt::FindDirectChildrenOnly);
-        const auto reload = std::find_if(timers.begin(), timers.end(), [](QTimer* t) {
-            return t->interval() == 1000 && t->isActive();
-        });
-        if (reload != timers.end()) {
-            const QPointer<QTimer> timer = *reload;
-            QTRY_VERIFY_WITH_TIMEOUT(!timer || !timer->isActive(), 10000);
-            m_emptied = false;
-        }
+        if (waitForReload(*m_fixture.window()))
+            m_connection->reloaded();
         ClientSim::flush();
         QCoreApplication::sendPostedEvents();
         m_groupMovePending = false;
         const QString wrong = mismatch();
         QVERIFY2(wrong.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1, once settled: %2").arg(seed).arg(wrong)));
+                 qPrintable(soakFailure(seed, QStringLiteral("once settled"), wrong, recent)));
     }
 }
 

@@ -527,6 +527,15 @@ void ClientSim::emitUserlistChanged(Delivery d)
     });
 }
 
+void ClientSim::changeThenUserList(std::function<void()> change, Delivery d)
+{
+    deliver(d, [change = std::move(change)] {
+        change();
+        if (Model* model = SimObjects::model())
+            emit model->userlistChanged();
+    });
+}
+
 void ClientSim::emitEnterClassroomComplete(Delivery d)
 {
     deliver(d, [] {

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -203,6 +204,11 @@ public:
     static void emitTurnPlayChanged(Delivery d = Queued);
     static void emitClassroomConfigReady(Delivery d = Queued);
     static void emitBasicReconnected(Delivery d = Queued);
+
+    // A change the client makes without a signal of its own (state only),
+    // then its user-list change: both now, or both on delivery, in order
+    // with everything sent before.
+    static void changeThenUserList(std::function<void()> change, Delivery d = Queued);
 
     // ---- Server proxy --------------------------------------------------------
     enum RaiseThread { ProxyThread, CallerThread };

@@ -1,4 +1,5 @@
 #include "modelreading.h"
+#include "reloadtimer.h"
 #include "rostercontrolfixture.h"
 #include "rosterpersonfields.h"
 #include "simactivity.h"
@@ -6,8 +7,10 @@
 #include "simstate.h"
 #include "soakchanges.h"
 #include "soakclass.h"
+#include "soakconnection.h"
 #include "soaklog.h"
 #include "soakseeds.h"
+#include "soaksilentchanges.h"
 #include "whenmodal.h"
 
 #include <QApplication>
@@ -84,6 +87,7 @@ private:
     QString chooseLetter();
     QString choosePopupItem();
     void answerModal(QWidget* modal);
+    void settle();
     void build();
     QString mismatch();
 
@@ -93,7 +97,21 @@ private:
     std::unique_ptr<QObject> m_modalPolls;
     // Whether the lists must show the class exactly now: group moves settle
     // on a timer, and a dropped connection empties the lists until a reload.
-    bool m_settled = true;
+    bool settled() const { return !m_connection->emptied() && !m_groupMovePending; }
+    void reloadQueued()
+    {
+        m_groupMovePending = false;
+        m_connection->reloaded();
+        m_passToCheck = true;
+    }
+    std::unique_ptr<SoakConnection> m_connection;
+    bool m_groupMovePending = false;
+    // A user list was sent: once its pass has run, every record is checked.
+    bool m_passToCheck = false;
+    int m_answered = 0; // dialogs answered
+    RosterControlFixture m_fresh; // hidden, for fresh loads
+    static constexpr quint64 kFirstNewcomer = 700000;
+    quint64 m_nextNewcomer = kFirstNewcomer;
 };
 
 void tst_RosterControlSoak::initTestCase()
@@ -112,6 +130,8 @@ void tst_RosterControlSoak::cleanup()
     m_modalPolls.reset();
     m_activity.reset();
     m_fixture.destroy();
+    m_fresh.destroy();
+    m_connection.reset();
 }
 
 quint64 tst_RosterControlSoak::anyMember()
@@ -124,10 +144,28 @@ quint64 tst_RosterControlSoak::anyMember()
 
 void tst_RosterControlSoak::build()
 {
+    // A controller built now reads the class as it is, unless a group move is
+    // still on its way: that one settles on the new controller's timer.
+    const bool groupMoveOnItsWay = m_groupMovePending && ClientSim::pendingAnswers() > 0;
     m_fixture.destroyControl();
     m_fixture.build();
     m_fixture.view()->show();
-    m_settled = true;
+    m_connection->rebuilt();
+    if (!groupMoveOnItsWay)
+        m_groupMovePending = false;
+}
+
+// Everything sent is delivered and every pass it asks for has run. A dialog
+// that opens meanwhile makes changes of its own, which settle too.
+void tst_RosterControlSoak::settle()
+{
+    for (int round = 0; round < 8; ++round) {
+        const int answered = m_answered;
+        ClientSim::flush();
+        QCoreApplication::sendPostedEvents();
+        if (answered == m_answered)
+            return;
+    }
 }
 
 void tst_RosterControlSoak::answerModal(QWidget* modal)
@@ -136,8 +174,9 @@ void tst_RosterControlSoak::answerModal(QWidget* modal)
     if (!dialog)
         return;
     // The class goes on while the dialog waits.
+    ++m_answered;
     for (int changes = chance(30) ? pick(6) : 0; changes > 0 && dialog; --changes)
-        serverChange();
+        soakTrace(QStringLiteral("in a dialog: ") + serverChange());
     if (!dialog)
         return;
     switch (pick(10)) {
@@ -160,14 +199,14 @@ void tst_RosterControlSoak::answerModal(QWidget* modal)
 QString tst_RosterControlSoak::serverChange()
 {
     const quint64 uid = anyMember();
-    switch (pick(22)) {
+    switch (pick(25)) {
     case 0:
     case 1:
     case 2:
     case 3: {
         const QString happened = m_activity->step();
         if (happened.startsWith(QLatin1String("groups change")))
-            m_settled = false;
+            m_groupMovePending = true;
         return QStringLiteral("activity: ") + happened;
     }
     case 4:
@@ -206,7 +245,7 @@ QString tst_RosterControlSoak::serverChange()
     }
     case 12:
         ClientSim::changeGroup(uid, quint8(pick(4)));
-        m_settled = false;
+        m_groupMovePending = true;
         return QStringLiteral("group move %1").arg(uid);
     case 13:
         ClientSim::switchLocalGroup(quint8(pick(4)));
@@ -220,27 +259,26 @@ QString tst_RosterControlSoak::serverChange()
         m_fixture.classroom()->setScreenSharing(chance(20));
         return QStringLiteral("regions");
     case 16:
-        ClientSim::raiseAccessDisconnected(chance(50) ? ClientSim::CallerThread
-                                                      : ClientSim::ProxyThread);
+        m_connection->drop(chance(50) ? ClientSim::CallerThread : ClientSim::ProxyThread);
         QCoreApplication::sendPostedEvents();
-        m_settled = false;
         return QStringLiteral("access disconnected");
     case 17:
         ClientSim::reconnect();
-        m_settled = true;
+        reloadQueued();
         return QStringLiteral("reconnect");
     case 18:
         if (uid == SimState::get().localUser)
             return QStringLiteral("nobody leaves");
         ClientSim::removeMember(uid);
         ClientSim::emitUserlistChanged();
-        m_settled = true;
+        reloadQueued();
         return QStringLiteral("removed %1").arg(uid);
     case 19: {
         MemberSpec joining = MemberSpec::student(800000 + quint64(pick(100000)),
                                                  QStringLiteral("New %1").arg(pick(1000)));
         joining.group = quint8(pick(3));
         ClientSim::addNewMember(joining);
+        m_passToCheck = true;
         return QStringLiteral("joined");
     }
     case 20:
@@ -261,6 +299,12 @@ QString tst_RosterControlSoak::serverChange()
             ClientSim::emitGroupMembersChanged(GroupType(pick(3)), uchar(pick(4)));
         }
         return QStringLiteral("raw signal %1").arg(uid);
+    case 22:
+    case 23:
+    case 24:
+        m_passToCheck = true;
+        return silentChangeThenUserList([this](int bound) { return pick(bound); },
+                                        m_nextNewcomer++, SilentTeachers::Change);
     default: {
         const QStringList& names = renamedNames();
         ClientSim::changeName(uid, names.at(pick(names.size())));
@@ -465,11 +509,12 @@ QString tst_RosterControlSoak::mismatch()
                 .arg(shown.join(QString()), letters.join(QString()));
     }
 
-    if (!m_settled || ClientSim::pendingAnswers() > 0)
+    if (!settled() || ClientSim::pendingAnswers() > 0)
         return {};
     // Nothing pending: every shown field is what a fresh load shows.
-    RosterControlFixture fresh;
-    fresh.build();
+    if (!QMetaObject::invokeMethod(m_fresh.control(), "loadAllPersons"))
+        return QStringLiteral("no fresh load");
+    const RosterControlFixture& fresh = m_fresh;
     const std::map<quint64, Person> freshTeachers
         = recordsOf(*fresh.window().teacherModel(), nullptr);
     const std::map<quint64, Person> freshStudents
@@ -489,11 +534,14 @@ QString tst_RosterControlSoak::mismatch()
             }
             if (const char* stale = staleField(entry.second, found->second)) {
                 if (wrong.isEmpty())
-                    wrong = QStringLiteral("%1: %2 shows an old %3").arg(list).arg(entry.first).arg(stale);
+                    wrong = QStringLiteral("%1: %2 shows an old %3 (shown: %4; a fresh load: %5)")
+                                .arg(list)
+                                .arg(entry.first)
+                                .arg(stale, describePerson(entry.second),
+                                     describePerson(found->second));
             }
         }
     }
-    fresh.destroy();
     return wrong;
 }
 
@@ -512,13 +560,20 @@ void tst_RosterControlSoak::soak_data()
         Profile profile;
         LocalRole local;
     };
-    QVector<Row> rows {
+    const QVector<Row> kinds {
         {"normal class", 1, Profile::Normal, LocalRole::Teacher},
         {"breakout groups", 20260101, Profile::Breakout, LocalRole::Teacher},
         {"breakout groups as a leader", 31, Profile::Breakout, LocalRole::Leader},
         {"joint master class as an assistant", 77, Profile::JointMaster, LocalRole::Assistant},
     };
-    addExtraSoakSeed(rows);
+    QVector<Row> rows = withExtraSoakSeeds(kinds);
+    if (fixedSoakRows()) {
+        // Seeds that once failed.
+        rows += QVector<Row> {
+            {"breakout groups as a leader", 1003, Profile::Breakout, LocalRole::Leader},
+            {"normal class", 1022, Profile::Normal, LocalRole::Teacher},
+        };
+    }
     for (const Row& row : rows)
         QTest::addRow("%s, seed %u", row.name, row.seed) << row.seed << row.profile << row.local;
 }
@@ -534,38 +589,57 @@ void tst_RosterControlSoak::soak()
     installSoakClass(seed, kStudents, profile, local);
     m_activity = std::make_unique<SimActivity>(seed);
     m_modalPolls = std::make_unique<QObject>();
+    // Nothing of an earlier row carries over: a row alone replays the same.
+    m_connection = std::make_unique<SoakConnection>();
+    m_groupMovePending = false;
+    m_passToCheck = false;
+    m_nextNewcomer = kFirstNewcomer;
+    m_answered = 0;
+    m_fresh.build();
     build();
 
     QStringList recent;
     for (int op = 1; op <= kSteps; ++op) {
         recent << step();
+        soakTrace(QStringLiteral("step %1: %2").arg(op).arg(recent.last()));
         if (!m_fixture.control() || !m_fixture.view()) {
             build();
             recent << QStringLiteral("the roster went in a modal loop; rebuilt");
+        }
+        if (m_passToCheck) {
+            // Its pass runs at the end of the turn, or on delivery.
+            m_passToCheck = false;
+            settle();
+            if (!m_fixture.control() || !m_fixture.view())
+                build();
+            const QString wrong = mismatch();
+            const QString when = QStringLiteral("after the user list of step %1").arg(op);
+            QVERIFY2(wrong.isEmpty(), qPrintable(soakFailure(seed, when, wrong, recent)));
         }
         if (op % kBatch)
             continue;
         ClientSim::flush();
         QTest::qWait(1);
-        ClientSim::flush();
+        settle();
         if (!m_fixture.control() || !m_fixture.view())
             build();
         const QString wrong = mismatch();
-        QVERIFY2(wrong.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1, after step %2: %3; the last steps: %4")
-                                .arg(seed)
-                                .arg(op)
-                                .arg(wrong, recent.join(QStringLiteral("; ")))));
+        const QString when = QStringLiteral("after step %1").arg(op);
+        QVERIFY2(wrong.isEmpty(), qPrintable(soakFailure(seed, when, wrong, recent)));
         recent.clear();
     }
-    // Group moves settle on the controller's own timer.
-    if (!m_settled) {
-        QTest::qWait(1100);
+    // Group moves settle on the controller's own timer; a dropped connection
+    // stays dropped until something reloads.
+    if (m_groupMovePending) {
         ClientSim::flush();
-        m_settled = true;
+        QCoreApplication::sendPostedEvents();
+        if (waitForReload(*m_fixture.control()))
+            m_connection->reloaded(); // a full load
+        ClientSim::flush();
+        m_groupMovePending = false;
         const QString wrong = mismatch();
         QVERIFY2(wrong.isEmpty(),
-                 qPrintable(QStringLiteral("seed %1, once settled: %2").arg(seed).arg(wrong)));
+                 qPrintable(soakFailure(seed, QStringLiteral("once settled"), wrong, recent)));
     }
 }
 

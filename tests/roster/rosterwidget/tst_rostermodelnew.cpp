@@ -2,6 +2,7 @@
 #include "modelsignallog.h"
 #include "rostermodelnew.h"
 #include "rosterpersonfields.h"
+#include "spreadbatchcheck.h"
 #include "svgresource.h"
 
 #include <QAbstractItemModelTester>
@@ -84,6 +85,7 @@ private slots:
     void rowsInUidOrderUnsigned();
     void onlineCountFollowsEveryChange();
     void batchesMoveRunsOfRowsAtOnce();
+    void spreadBatchCounted();
     void personByUid();
     void standingsRefreshedInOnePass();
 };
@@ -516,6 +518,12 @@ void tst_RosterModelNew::batchesMoveRunsOfRowsAtOnce()
     model.addPersons({});
     model.removePersons({5});
     QVERIFY(log.entries().isEmpty());
+}
+
+void tst_RosterModelNew::spreadBatchCounted()
+{
+    checkSpreadBatchCounted<RosterModelNew>(
+        [](const RosterModelNew& model) { return model.onlineCount(); });
 }
 
 void tst_RosterModelNew::personByUid()

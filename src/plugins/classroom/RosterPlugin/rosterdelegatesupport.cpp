@@ -9,6 +9,13 @@
 
 namespace RosterDelegateSupport {
 
+QFont fontOfPixelSize(int pixels)
+{
+    QFont font;
+    font.setPixelSize(qMax(1, pixels));
+    return font;
+}
+
 const QString& badgeText(uint count)
 {
     static const QVector<QString> texts = [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPersistentModelIndex>
 #include <QString>
 
@@ -9,6 +10,10 @@ class QHelpEvent;
 
 // What every roster delegate does alike, classic or controller.
 namespace RosterDelegateSupport {
+
+// The application's font at a pixel size, at least one pixel: a small scale
+// never makes an invalid font.
+QFont fontOfPixelSize(int pixels);
 
 // A counter as the cells show it: "1" to "99", then "99+"; built once.
 const QString& badgeText(uint count);

@@ -10,7 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
-#include <QHelpEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVector>
@@ -36,13 +36,6 @@ const QString& maskPath()
 {
     static const QString path = QStringLiteral(":/Images/hand-mask.svg");
     return path;
-}
-
-QFont fontOfPixelSize(int pixels)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    return font;
 }
 
 } // namespace
@@ -124,9 +117,9 @@ private:
 };
 
 RosterItemDelegateBase::RosterItemDelegateBase(QObject* parent)
-    : QStyledItemDelegate(parent)
-    , m_nameFont(fontOfPixelSize(12))
-    , m_badgeFont(fontOfPixelSize(10))
+    : RosterMemberDelegate(parent)
+    , m_nameFont(RosterDelegateSupport::fontOfPixelSize(12))
+    , m_badgeFont(RosterDelegateSupport::fontOfPixelSize(10))
     , m_follower(new PaintFollower(&m_avatars, this))
 { }
 
@@ -230,19 +223,8 @@ void RosterItemDelegateBase::drawBadged(QPainter* painter, const QRect& cell, co
     painter->drawText(badge, Qt::AlignCenter, RosterDelegateSupport::badgeText(count));
 }
 
-bool RosterItemDelegateBase::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                         const QStyleOptionViewItem& option,
-                                         const QModelIndex& index)
+void RosterItemDelegateBase::dragFromName(const QModelIndex& index)
 {
-    if (m_pressed.follow(event, index))
-        requestDragToStage(index);
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
-}
-
-void RosterItemDelegateBase::requestDragToStage(const QModelIndex& index) const
-{
-    if (!index.isValid() || index.column() != 0)
-        return;
     // Without the client nobody may act.
     const QPointer<Model> client = Model::getInstance();
     if (!client)
@@ -256,12 +238,4 @@ void RosterItemDelegateBase::requestDragToStage(const QModelIndex& index) const
         return;
     if (const std::shared_ptr<CommandUserSettings> settings = client->getCommandUserSettings())
         settings->dragToStage(person.uid, false);
-}
-
-bool RosterItemDelegateBase::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                       const QStyleOptionViewItem& option, const QModelIndex& index)
-{
-    if (!event || !view || event->type() != QEvent::ToolTip)
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    return RosterDelegateSupport::showPlainToolTip(event, view, index);
 }

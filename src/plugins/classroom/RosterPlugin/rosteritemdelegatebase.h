@@ -1,18 +1,17 @@
 #pragma once
 
 #include "rosteravatarcache.h"
-#include "rosterdelegatesupport.h"
+#include "rostermemberdelegate.h"
 #include "rosterperson.h"
 
 #include <QFont>
-#include <QStyledItemDelegate>
 
 // What both classic roster delegates share: row stripes and hover, the name
 // cell with the avatar, icons drawn from rendered pixmaps, the grey dash, the
 // count badge, plain-text tool tips, and the press-and-drag that asks the
 // client to drag a member onto the stage. Each table decides who counts as
 // absent and how its icon cells look.
-class RosterItemDelegateBase : public QStyledItemDelegate
+class RosterItemDelegateBase : public RosterMemberDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterItemDelegateBase)
@@ -21,10 +20,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
 
 protected:
     explicit RosterItemDelegateBase(QObject* parent);
@@ -69,9 +64,9 @@ private:
 
     void paintName(QPainter* painter, const QStyleOptionViewItem& option,
                    const QModelIndex& index) const;
-    void requestDragToStage(const QModelIndex& index) const;
+    // Asks the client to drag the member onto the stage.
+    void dragFromName(const QModelIndex& index) override;
 
-    RosterDelegateSupport::PressAndDrag m_pressed;
     QFont m_nameFont;
     QFont m_badgeFont;
     PaintFollower* m_follower;

@@ -1,5 +1,7 @@
 #include "rostermembertablemodel.h"
 
+#include "rosterrowchanges.h"
+
 #include <utility>
 
 namespace {
@@ -10,9 +12,31 @@ constexpr int kRunsBeforeRelayout = 16;
 
 } // namespace
 
-RosterMemberTableModel::RosterMemberTableModel(QObject* parent) : QAbstractTableModel(parent) { }
+RosterMemberTableModel::RosterMemberTableModel(int columnCount, QObject* parent)
+    : QAbstractTableModel(parent), m_columnCount(columnCount)
+{ }
 
 RosterMemberTableModel::~RosterMemberTableModel() = default;
+
+QModelIndex RosterMemberTableModel::index(int row, int column, const QModelIndex& parent) const
+{
+    // A sort asks for two indexes per comparison: answered here without the
+    // virtual row and column counts of hasIndex().
+    if (parent.isValid() || row < 0 || column < 0 || row >= m_persons.size()
+        || column >= m_columnCount)
+        return {};
+    return createIndex(row, column);
+}
+
+int RosterMemberTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_persons.size();
+}
+
+int RosterMemberTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columnCount;
+}
 
 bool RosterMemberTableModel::relayoutPays(int runs)
 {
@@ -52,7 +76,25 @@ void RosterMemberTableModel::tellRowsChanged(const std::vector<int>& rows)
     }
     if (relayoutPays(int(runs.size())))
         runs = {{rows.front(), rows.back()}};
-    const int lastColumn = columnCount() - 1;
+    const int lastColumn = m_columnCount - 1;
     for (const std::pair<int, int>& run : runs)
         emit dataChanged(index(run.first, 0), index(run.second, lastColumn));
+}
+
+void RosterMemberTableModel::tellCellsChanged(const RosterRowChanges& cells)
+{
+    cells.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
+        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+    });
+}
+
+bool RosterMemberTableModel::takeStanding(Member& member, const Roster::Standing& now)
+{
+    const Person& stored = member.person();
+    if (now.sameGroup == stored.sameGroup && now.manageState == stored.manageState)
+        return false;
+    Person& edited = member.edit();
+    edited.sameGroup = now.sameGroup;
+    edited.manageState = now.manageState;
+    return true;
 }

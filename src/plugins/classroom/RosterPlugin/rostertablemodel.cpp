@@ -71,30 +71,10 @@ bool storeValue(Roster::Person& person, int field, const QVariant& value)
 } // namespace
 
 RosterTableModel::RosterTableModel(const Column* columns, int count, QObject* parent)
-    : RosterMemberTableModel(parent), m_columns(columns), m_columnCount(count)
+    : RosterMemberTableModel(count, parent), m_columns(columns)
 { }
 
 RosterTableModel::~RosterTableModel() = default;
-
-QModelIndex RosterTableModel::index(int row, int column, const QModelIndex& parent) const
-{
-    // A sort asks for two indexes per comparison: answered here without the
-    // virtual row and column counts of hasIndex().
-    if (parent.isValid() || row < 0 || column < 0 || row >= m_persons.size()
-        || column >= m_columnCount)
-        return {};
-    return createIndex(row, column);
-}
-
-int RosterTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_persons.size();
-}
-
-int RosterTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_columnCount;
-}
 
 QVariant RosterTableModel::data(const QModelIndex& index, int role) const
 {
@@ -226,45 +206,23 @@ void RosterTableModel::addPerson(Person person)
 
 void RosterTableModel::addPersons(QVector<Person> persons)
 {
-    // A member given twice keeps the record given last, as in init.
-    const std::vector<int> places = m_persons.placesOf(persons);
-    if (relayoutPays(RosterMemberList::insertionRunsOf(places))) {
-        relayout([&] {
-            for (const Person& person : persons) {
-                if (countsInHeader(person))
-                    ++m_countedInHeader;
-            }
-            std::vector<int> moved = m_persons.insertSorted(persons.begin(), persons.end());
-            // The rows no former row moved to are the new members'.
-            const GrantRule rule = currentGrantRule();
-            std::size_t former = 0;
-            for (int row = 0; row < m_persons.size(); ++row) {
-                if (former < moved.size() && moved[former] == row) {
-                    ++former;
-                    continue;
-                }
-                Member& member = m_persons.at(row);
-                member.granted = rule && rule(member.person().uid);
-            }
-            cellsMoved(moved);
-            return moved;
-        });
-        emitHeaderChanged();
-        return;
-    }
-    RosterMemberList::eachInsertionRun(places, [&](int row, int begin, int end) {
-        const int count = end - begin;
-        beginInsertRows(QModelIndex(), row, row + count - 1);
-        m_persons.insert(row, persons.begin() + begin, persons.begin() + end);
-        for (int r = row; r < row + count; ++r) {
-            if (countsInHeader(m_persons.at(r).person()))
+    GrantRule rule;
+    bool ruleTaken = false;
+    addMembers(
+        persons,
+        [&](Member& member) {
+            if (countsInHeader(member.person()))
                 ++m_countedInHeader;
-        }
-        grant(row, row + count);
-        cellsInserted(row, count);
-        emitHeaderChanged();
-        endInsertRows();
-    });
+            // The client is asked for the rule once per change, and only
+            // when someone joins.
+            if (!ruleTaken) {
+                rule = currentGrantRule();
+                ruleTaken = true;
+            }
+            member.granted = rule && rule(member.person().uid);
+        },
+        [this](const std::vector<int>& moved) { cellsMoved(moved); },
+        [this](int row, int count) { cellsInserted(row, count); });
 }
 
 void RosterTableModel::removePerson(qulonglong uid)
@@ -274,31 +232,14 @@ void RosterTableModel::removePerson(qulonglong uid)
 
 void RosterTableModel::removePersons(const std::vector<quint64>& uids)
 {
-    const std::vector<int> rows = m_persons.heldRows(uids);
-    if (relayoutPays(RosterMemberList::removalRunsOf(rows))) {
-        relayout([&] {
-            for (const int row : rows) {
-                if (countsInHeader(m_persons.at(row).person()))
-                    --m_countedInHeader;
-            }
-            std::vector<int> moved = m_persons.removeRows(rows);
-            cellsMoved(moved);
-            return moved;
-        });
-        emitHeaderChanged();
-        return;
-    }
-    RosterMemberList::eachRemovalRun(rows, [this](int first, int count) {
-        beginRemoveRows(QModelIndex(), first, first + count - 1);
-        for (int r = first; r < first + count; ++r) {
-            if (countsInHeader(m_persons.at(r).person()))
+    removeMembers(
+        uids,
+        [this](const Member& member) {
+            if (countsInHeader(member.person()))
                 --m_countedInHeader;
-        }
-        m_persons.remove(first, count);
-        cellsRemoved(first, count);
-        emitHeaderChanged();
-        endRemoveRows();
-    });
+        },
+        [this](const std::vector<int>& moved) { cellsMoved(moved); },
+        [this](int first, int count) { cellsRemoved(first, count); });
 }
 
 void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataRole changedRole)
@@ -324,9 +265,7 @@ void RosterTableModel::updatePersons(const QVector<Person>& persons, PersonDataR
         gathered.header = true;
     }
     m_gathered = nullptr;
-    gathered.cells.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
-        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
-    });
+    tellCellsChanged(gathered.cells);
     if (gathered.header)
         emitHeaderChanged();
 }
@@ -430,7 +369,7 @@ void RosterTableModel::emitRowChanged(const QModelIndex& index)
         m_gathered->cells.add(index.row(), index.column());
         return;
     }
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), m_columnCount - 1));
+    tellRowChanged(index.row());
 }
 
 void RosterTableModel::emitHeaderChanged()
@@ -439,7 +378,7 @@ void RosterTableModel::emitHeaderChanged()
         m_gathered->header = true;
         return;
     }
-    emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+    tellHeaderChanged();
 }
 
 QStringList RosterTableModel::translatedTitles(const Column* columns, int count)
@@ -464,36 +403,23 @@ int RosterTableModel::columnOf(int field) const
 void RosterTableModel::refreshStandings(const StandingOf& standingOf)
 {
     const GrantRule rule = currentGrantRule();
-    int first = -1;
-    int last = -1;
-    for (int row = 0; row < m_persons.size(); ++row) {
-        Member& member = m_persons.at(row);
+    const bool changed = refreshRows([&](Member& member) {
         const Person& stored = member.person();
         const bool granted = rule && rule(stored.uid);
         const Roster::Standing now = standingOf
             ? standingOf(stored.uid)
             : Roster::Standing {stored.sameGroup, stored.manageState};
-        const bool moved
-            = now.sameGroup != stored.sameGroup || now.manageState != stored.manageState;
+        const bool counted = countsInHeader(stored);
+        const bool moved = takeStanding(member, now);
         if (!moved && granted == member.granted)
-            continue;
-        if (moved) {
-            const bool counted = countsInHeader(stored);
-            Person& person = member.edit();
-            person.sameGroup = now.sameGroup;
-            person.manageState = now.manageState;
-            m_countedInHeader += int(countsInHeader(person)) - int(counted);
-        }
+            return false;
+        if (moved)
+            m_countedInHeader += int(countsInHeader(member.person())) - int(counted);
         member.granted = granted;
-        if (first < 0)
-            first = row;
-        last = row;
-    }
-    if (first < 0)
-        return;
-    // One change for the rows between: the proxies sort them again at once.
-    emit dataChanged(index(first, 0), index(last, m_columnCount - 1));
-    emitHeaderChanged();
+        return true;
+    });
+    if (changed)
+        emitHeaderChanged();
 }
 
 RosterTableModel::GrantRule RosterTableModel::currentGrantRule()

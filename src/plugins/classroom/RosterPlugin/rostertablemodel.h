@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rosterdatarole.h"
-#include "rostermemberlist.h"
 #include "rostermembertablemodel.h"
 #include "rosterrowchanges.h"
 #include "rosterperson.h"
@@ -25,8 +24,6 @@ class RosterTableModel : public RosterMemberTableModel
     Q_OBJECT
     Q_DISABLE_COPY(RosterTableModel)
 public:
-    using Person = Roster::Person;
-
     // A column of a table: its header text id and the field an edit stores.
     struct Column
     {
@@ -36,17 +33,12 @@ public:
 
     ~RosterTableModel() override;
 
-    QModelIndex index(int row, int column,
-                      const QModelIndex& parent = QModelIndex()) const override;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    const Person& personAt(int row) const override { return m_persons.at(row).person(); }
     const QCollatorSortKey& nameKeyAt(int row) const override
     {
         return m_persons.at(row).nameKey();
@@ -59,8 +51,6 @@ public:
     // a reload. An empty standingOf keeps the standings.
     void refreshStandings(const StandingOf& standingOf);
 
-    // The uids of all rows, ascending.
-    std::vector<quint64> uids() const { return m_persons.uids(); }
     // Whether the member's cell of that column acts as his record stands now;
     // false for one the table does not hold.
     bool cellEnabled(quint64 uid, int column) const;
@@ -102,7 +92,6 @@ public slots:
     void enableUpStage(bool enable);
 
 protected:
-    using Member = RosterMemberList::Member;
     using GrantRule = std::function<bool(quint64 uid)>;
 
     template<int N>
@@ -110,10 +99,6 @@ protected:
         : RosterTableModel(columns, N, parent)
     { }
 
-    bool isCell(const QModelIndex& index) const
-    {
-        return index.isValid() && index.row() < m_persons.size() && index.column() < m_columnCount;
-    }
     const Member& member(int row) const { return m_persons.at(row); }
     Person& edit(int row) { return m_persons.at(row).edit(); }
     // The client's answer, as long as the client that gave it is still there.
@@ -166,8 +151,6 @@ private:
     QString headerCounterText(int section) const;
 
     const Column* m_columns;
-    int m_columnCount;
-    RosterMemberList m_persons;
     bool m_enableUpStage = true;
     QModelIndex m_hoveredIndex;
     QModelIndex m_pressedIndex;

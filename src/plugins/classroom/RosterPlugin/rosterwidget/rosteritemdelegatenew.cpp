@@ -5,7 +5,6 @@
 #include "rosterperson.h"
 #include "svgpixmapcache.h"
 
-#include <QHelpEvent>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QtMath>
@@ -22,13 +21,6 @@ const QColor kCounter = QColor::fromRgba(0x33FFFFFF);
 // Avatars are asked for at one design size whatever the scale, so both
 // tables and the pop-up share one rendering per member.
 const QSize kAvatarSize(40, 40);
-
-QFont fontOfPixelSize(int pixels)
-{
-    QFont font;
-    font.setPixelSize(qMax(1, pixels));
-    return font;
-}
 
 struct StateIcons
 {
@@ -67,12 +59,12 @@ qreal ratioOf(const QPainter* painter)
 
 RosterItemDelegateNew::RosterItemDelegateNew(double scale, AvatarPixmapCache* avatars,
                                              QObject* parent)
-    : QStyledItemDelegate(parent)
+    : RosterMemberDelegate(parent)
     , m_scale(scale)
     , m_avatars(avatars)
-    , m_nameFont(fontOfPixelSize(f(18)))
-    , m_tagFont(fontOfPixelSize(f(12)))
-    , m_counterFont(fontOfPixelSize(f(14)))
+    , m_nameFont(RosterDelegateSupport::fontOfPixelSize(f(18)))
+    , m_tagFont(RosterDelegateSupport::fontOfPixelSize(f(12)))
+    , m_counterFont(RosterDelegateSupport::fontOfPixelSize(f(14)))
     , m_nameMetrics(m_nameFont)
     , m_tagMetrics(m_tagFont)
     , m_counterMetrics(m_counterFont)
@@ -187,7 +179,7 @@ void RosterItemDelegateNew::paintIconCell(QPainter* painter, const QStyleOptionV
         painter->drawRoundedRect(QRectF(iconRect), 8 * m_scale, 8 * m_scale, Qt::AbsoluteSize);
     }
 
-    const int role = m_pressed.isPressed(index) ? int(CellPressedRole) : int(Qt::DecorationRole);
+    const int role = isPressed(index) ? int(CellPressedRole) : int(Qt::DecorationRole);
     SvgPixmapCache::instance().paint(painter, QRectF(iconRect), index.data(role).toString());
 
     const uint count = index.data(Qt::DisplayRole).toUInt();
@@ -202,23 +194,9 @@ void RosterItemDelegateNew::paintIconCell(QPainter* painter, const QStyleOptionV
     painter->drawText(counter, Qt::AlignCenter, text);
 }
 
-bool RosterItemDelegateNew::editorEvent(QEvent* event, QAbstractItemModel* model,
-                                        const QStyleOptionViewItem& option,
-                                        const QModelIndex& index)
+void RosterItemDelegateNew::dragFromName(const QModelIndex& index)
 {
-    if (m_pressed.follow(event, index) && index.column() == 0) {
-        const Roster::Person person = qvariant_cast<Roster::Person>(index.data(PersonRole));
-        if (person.online)
-            emit dragPerson(person.uid);
-    }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
-}
-
-bool RosterItemDelegateNew::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                                      const QStyleOptionViewItem& option,
-                                      const QModelIndex& index)
-{
-    if (!event || !view || event->type() != QEvent::ToolTip)
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    return RosterDelegateSupport::showPlainToolTip(event, view, index);
+    const Roster::Person person = qvariant_cast<Roster::Person>(index.data(PersonRole));
+    if (person.online)
+        emit dragPerson(person.uid);
 }

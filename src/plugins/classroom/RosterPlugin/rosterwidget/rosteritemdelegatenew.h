@@ -1,18 +1,17 @@
 #pragma once
 
-#include "rosterdelegatesupport.h"
+#include "rostermemberdelegate.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPixmap>
-#include <QStyledItemDelegate>
 
 class AvatarPixmapCache;
 
 // Paints the controller roster's cells: the member with avatar, tags and
 // live state in column 0, one icon with its counter in the others; turns a
 // press and move on a member's name into a drag request.
-class RosterItemDelegateNew final : public QStyledItemDelegate
+class RosterItemDelegateNew final : public RosterMemberDelegate
 {
     Q_OBJECT
     Q_DISABLE_COPY(RosterItemDelegateNew)
@@ -23,15 +22,13 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override;
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
 
 signals:
     void dragPerson(qulonglong uid);
 
 private:
+    // Asks for an online member's drag.
+    void dragFromName(const QModelIndex& index) override;
     int f(int design) const;
     void paintMember(QPainter* painter, const QStyleOptionViewItem& option,
                      const QModelIndex& index) const;
@@ -42,7 +39,6 @@ private:
 
     double m_scale;
     AvatarPixmapCache* m_avatars;
-    RosterDelegateSupport::PressAndDrag m_pressed;
 
     // Made once: painting builds no font and reads no text id.
     QFont m_nameFont;

@@ -97,33 +97,13 @@ Icon moreIcon(const Roster::Person& p)
 
 } // namespace
 
-RosterModelNew::RosterModelNew(QObject* parent) : RosterMemberTableModel(parent) { }
+RosterModelNew::RosterModelNew(QObject* parent) : RosterMemberTableModel(ColumnCount, parent) { }
 
 RosterModelNew::~RosterModelNew() = default;
 
-QModelIndex RosterModelNew::index(int row, int column, const QModelIndex& parent) const
-{
-    // A sort asks for two indexes per comparison: answered here without the
-    // virtual row and column counts of hasIndex().
-    if (parent.isValid() || row < 0 || column < 0 || row >= m_persons.size()
-        || column >= ColumnCount)
-        return {};
-    return createIndex(row, column);
-}
-
-int RosterModelNew::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_persons.size();
-}
-
-int RosterModelNew::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
 QVariant RosterModelNew::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_persons.size() || index.column() >= ColumnCount)
+    if (!isCell(index))
         return {};
     switch (role) {
     case ScreenSharingRole:
@@ -133,7 +113,7 @@ QVariant RosterModelNew::data(const QModelIndex& index, int role) const
     default:
         break;
     }
-    const RosterMemberList::Member& member = m_persons.at(index.row());
+    const Member& member = m_persons.at(index.row());
     const Person& p = member.person();
     const int column = index.column();
     switch (role) {
@@ -255,25 +235,10 @@ void RosterModelNew::addPerson(Person person)
 
 void RosterModelNew::addPersons(QVector<Person> persons)
 {
-    const std::vector<int> places = m_persons.placesOf(persons);
-    if (relayoutPays(RosterMemberList::insertionRunsOf(places))) {
-        relayout([&] {
-            for (const Person& person : persons)
-                m_onlineCount += int(person.online);
-            return m_persons.insertSorted(persons.begin(), persons.end());
-        });
-        emitHeaderChanged();
-        return;
-    }
-    RosterMemberList::eachInsertionRun(places, [&](int row, int begin, int end) {
-        const int count = end - begin;
-        beginInsertRows(QModelIndex(), row, row + count - 1);
-        m_persons.insert(row, persons.begin() + begin, persons.begin() + end);
-        for (int r = row; r < row + count; ++r)
-            m_onlineCount += int(m_persons.at(r).person().online);
-        emitHeaderChanged();
-        endInsertRows();
-    });
+    // No cell is remembered by its row here.
+    addMembers(
+        persons, [this](const Member& member) { m_onlineCount += int(member.person().online); },
+        [](const std::vector<int>& /*moved*/) {}, [](int /*row*/, int /*count*/) {});
 }
 
 void RosterModelNew::removePerson(qulonglong uid)
@@ -283,24 +248,9 @@ void RosterModelNew::removePerson(qulonglong uid)
 
 void RosterModelNew::removePersons(const std::vector<quint64>& uids)
 {
-    const std::vector<int> rows = m_persons.heldRows(uids);
-    if (relayoutPays(RosterMemberList::removalRunsOf(rows))) {
-        relayout([&] {
-            for (const int row : rows)
-                m_onlineCount -= int(m_persons.at(row).person().online);
-            return m_persons.removeRows(rows);
-        });
-        emitHeaderChanged();
-        return;
-    }
-    RosterMemberList::eachRemovalRun(rows, [this](int first, int count) {
-        beginRemoveRows(QModelIndex(), first, first + count - 1);
-        for (int r = first; r < first + count; ++r)
-            m_onlineCount -= int(m_persons.at(r).person().online);
-        m_persons.remove(first, count);
-        emitHeaderChanged();
-        endRemoveRows();
-    });
+    removeMembers(
+        uids, [this](const Member& member) { m_onlineCount -= int(member.person().online); },
+        [](const std::vector<int>& /*moved*/) {}, [](int /*first*/, int /*count*/) {});
 }
 
 void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)
@@ -310,7 +260,7 @@ void RosterModelNew::updatePerson(Person person, PersonDataRole changedRole)
         return;
     if (storeField(row, std::move(person), changedRole))
         emitRowChanged(index(row, 0));
-    emitHeaderChanged();
+    tellHeaderChanged();
 }
 
 void RosterModelNew::updatePersons(QVector<Person> persons, PersonDataRole changedRole)
@@ -326,11 +276,9 @@ void RosterModelNew::updatePersons(QVector<Person> persons, PersonDataRole chang
         if (storeField(row, std::move(persons[i]), changedRole))
             changed.addRow(row);
     }
-    changed.tell([this](int firstRow, int lastRow, int firstColumn, int lastColumn) {
-        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
-    });
+    tellCellsChanged(changed);
     if (found)
-        emitHeaderChanged();
+        tellHeaderChanged();
 }
 
 bool RosterModelNew::storeField(int row, Person person, PersonDataRole changedRole)
@@ -397,7 +345,7 @@ std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
     std::vector<quint64> replaced;
     const std::vector<int> changed
         = m_persons.replaceRows(persons, [&](int row, Person& given) {
-              RosterMemberList::Member& member = m_persons.at(row);
+              Member& member = m_persons.at(row);
               if (Roster::sameState(member.person(), given))
                   return false;
               m_onlineCount += int(given.online) - int(member.person().online);
@@ -407,7 +355,7 @@ std::vector<quint64> RosterModelNew::replacePersons(QVector<Person> persons)
           });
     tellRowsChanged(changed);
     if (!changed.empty())
-        emitHeaderChanged();
+        tellHeaderChanged();
     return replaced;
 }
 
@@ -416,32 +364,13 @@ void RosterModelNew::refreshStandings(
 {
     if (!standingOf)
         return;
-    int first = -1;
-    int last = -1;
-    for (int row = 0; row < m_persons.size(); ++row) {
-        const Person& stored = m_persons.at(row).person();
-        const Roster::Standing now = standingOf(stored.uid);
-        if (now.sameGroup == stored.sameGroup && now.manageState == stored.manageState)
-            continue;
-        Person& edited = m_persons.at(row).edit();
-        edited.sameGroup = now.sameGroup;
-        edited.manageState = now.manageState;
-        if (first < 0)
-            first = row;
-        last = row;
-    }
-    if (first >= 0)
-        emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+    refreshRows(
+        [&](Member& member) { return takeStanding(member, standingOf(member.person().uid)); });
 }
 
 void RosterModelNew::emitRowChanged(const QModelIndex& index)
 {
     if (!index.isValid() || index.model() != this || index.row() >= m_persons.size())
         return;
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
-}
-
-void RosterModelNew::emitHeaderChanged()
-{
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    tellRowChanged(index.row());
 }

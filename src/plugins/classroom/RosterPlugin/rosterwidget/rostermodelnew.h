@@ -1,7 +1,6 @@
 #pragma once
 
 #include "rosterdatarole.h"
-#include "rostermemberlist.h"
 #include "rostermembertablemodel.h"
 #include "rosterperson.h"
 
@@ -17,24 +16,17 @@ class RosterModelNew final : public RosterMemberTableModel
     Q_OBJECT
     Q_DISABLE_COPY(RosterModelNew)
 public:
-    using Person = Roster::Person;
-
     enum Column { NameColumn, AwardColumn, StageColumn, AuthColumn, MoreColumn, ColumnCount };
 
     explicit RosterModelNew(QObject* parent = nullptr);
     ~RosterModelNew() override;
 
-    QModelIndex index(int row, int column,
-                      const QModelIndex& parent = QModelIndex()) const override;
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // Sorted by the latin name.
-    const Person& personAt(int row) const override { return m_persons.at(row).person(); }
     const QCollatorSortKey& nameKeyAt(int row) const override
     {
         return m_persons.at(row).latinNameKey();
@@ -43,8 +35,6 @@ public:
     int onlineCount() const { return m_onlineCount; }
     // A default record (uid 0) when nobody has the uid.
     Person personByUid(quint64 uid) const;
-    // The uids of all rows, ascending.
-    std::vector<quint64> uids() const { return m_persons.uids(); }
     void setLocalUserId(quint64 uid) { m_localUserId = uid; }
     // What the window was last told of the classroom's stage and award areas.
     bool upStageEnabled() const { return m_enableUpStage; }
@@ -82,9 +72,7 @@ private:
     bool storeField(int row, Person person, PersonDataRole changedRole);
     bool isEnabled(const Person& person, int column) const;
     const QString& icon(const Person& person, int column) const;
-    void emitHeaderChanged();
 
-    RosterMemberList m_persons;
     int m_onlineCount = 0;
     // Kept for the window; no answer depends on them.
     bool m_enableUpStage = true;
