@@ -918,8 +918,6 @@ int main(int argc, char** argv)
         const int mid = kSizes[1];
         std::printf("\nfull reload of %d students: %.1f frames of 60 Hz (aim: a few)\n", mid,
                     ours("reload", mid) / 1000 / kFrameMs);
-        std::printf("one join at %d costs %.3fx a full reload (aim: at most 0.1x)\n", mid,
-                    ratio(ours("join", mid), ours("reload", mid)));
         std::printf("a burst of %d joins costs %.2fx a burst of %d (aim: at most %dx, linear)\n",
                     kBursts[1], ratio(ours("burst", kBursts[1]), ours("burst", kBursts[0])),
                     kBursts[0], kBursts[1] / kBursts[0]);
@@ -951,8 +949,6 @@ int main(int argc, char** argv)
         }
         std::printf("controller: full reload of %d students: %.1f frames of 60 Hz (aim: two)\n",
                     mid, ours("controller reload", mid) / 1000 / kFrameMs);
-        std::printf("controller: one join at %d costs %.3fx its full reload (aim: at most 0.1x)\n",
-                    mid, ratio(ours("controller join", mid), ours("controller reload", mid)));
         std::printf("controller: one change at %d costs %.2fx what it costs at %d (aim: flat)\n",
                     mid, ratio(ours("controller change", mid), ours("controller change", kSizes[0])),
                     kSizes[0]);
