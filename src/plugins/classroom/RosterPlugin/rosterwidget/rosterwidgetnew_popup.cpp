@@ -61,30 +61,22 @@ void RosterWidgetNew::setPopupPerson(const Person& person, bool forceUpdate, boo
     popup->setMicIcons(person.microphone != Roster::MicrophoneDisabled);
     popup->setItemVisible(MoreSettingCamera, true);
     popup->setItemDisabled(MoreSettingCamera, true);
-    if (teacher) {
-        // A teacher's pop-up only shows his state.
-        popup->setItemDisabled(MoreSettingMic, true);
-        popup->setItemChecked(MoreSettingMic, person.muted);
-        popup->setItemChecked(MoreSettingCamera, person.camera == Roster::CameraOn);
-        popup->setItemVisible(MoreSettingPrivateChat, false);
-        popup->setItemVisible(MoreSettingChat, false);
-        popup->setKickoutVisible(false);
-    } else {
-        const MoreSettingOffer offer
-            = MoreSettingOffer::of(person, false, m_isTeacherLike, m_kickoutEnabled);
-        const bool restricted = !offer.manages;
-        popup->setItemDisabled(MoreSettingMic, restricted);
-        popup->setItemChecked(MoreSettingMic, person.muted);
-        popup->setItemChecked(MoreSettingCamera, person.camera == Roster::CameraOn);
-        popup->setItemVisible(MoreSettingPrivateChat, !restricted);
-        popup->setItemDisabled(MoreSettingPrivateChat, !m_privateChatEnabled);
-        if (!m_privateChatEnabled)
-            popup->setItemTip(MoreSettingPrivateChat, m_privateChatDisabledTip);
-        popup->setItemVisible(MoreSettingChat, !restricted);
-        popup->setItemDisabled(MoreSettingChat, false);
-        popup->setItemChecked(MoreSettingChat, !person.canChat);
-        popup->setKickoutVisible(offer.kickout);
-    }
+    // A teacher's pop-up, like one outside the user's authority, only shows
+    // his state.
+    const MoreSettingOffer offer
+        = MoreSettingOffer::of(person, teacher, m_isTeacherLike, m_kickoutEnabled);
+    const bool restricted = !offer.manages;
+    popup->setItemDisabled(MoreSettingMic, restricted);
+    popup->setItemChecked(MoreSettingMic, person.muted);
+    popup->setItemChecked(MoreSettingCamera, person.camera == Roster::CameraOn);
+    popup->setItemVisible(MoreSettingPrivateChat, !restricted);
+    popup->setItemDisabled(MoreSettingPrivateChat, !m_privateChatEnabled);
+    if (!m_privateChatEnabled)
+        popup->setItemTip(MoreSettingPrivateChat, m_privateChatDisabledTip);
+    popup->setItemVisible(MoreSettingChat, !restricted);
+    popup->setItemDisabled(MoreSettingChat, false);
+    popup->setItemChecked(MoreSettingChat, !person.canChat);
+    popup->setKickoutVisible(offer.kickout);
     popup->setPersonInfo(person.name, avatarPixmap(person),
                          deviceIconPaths(person.device, person.secondDevice));
 }
