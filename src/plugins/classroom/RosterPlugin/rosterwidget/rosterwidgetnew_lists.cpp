@@ -205,17 +205,7 @@ void RosterWidgetNew::updatePersons(RosterModelNew* model, QVector<Person> perso
 
 RosterWidgetNew::Person RosterWidgetNew::getPerson(quint64 uid) const
 {
-    if (m_teacherModel) {
-        const Person teacher = m_teacherModel->personByUid(uid);
-        if (teacher.uid != 0)
-            return teacher;
-    }
-    if (m_studentModel) {
-        const Person student = m_studentModel->personByUid(uid);
-        if (student.uid != 0)
-            return student;
-    }
-    return {};
+    return listedRecord(uid).first;
 }
 
 void RosterWidgetNew::setLocalUserId(quint64 uid)
