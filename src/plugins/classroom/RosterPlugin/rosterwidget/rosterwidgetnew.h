@@ -23,7 +23,6 @@
 class AnimationStackedWidget;
 class AvatarPixmapCache;
 class MoreSettingWidget;
-struct MoreSettingOffer;
 class NavigationBar;
 class QLabel;
 class QMoveHandler;
