@@ -28,7 +28,7 @@ const QString& teacherIcon(bool current)
 NavigationBar::NavigationBar(double scale, QWidget* parent)
     : QWidget(parent), m_scale(scale), m_current(teacherKey())
 {
-    setFixedWidth(int(20 * scale));
+    setFixedWidth(int(LetterJump::kCellDesign * scale));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -41,7 +41,7 @@ NavigationBar::~NavigationBar() = default;
 void NavigationBar::setLetters(const QList<QChar>& letters, int room)
 {
     m_cells.clear();
-    const int side = int(20 * m_scale);
+    const int side = int(LetterJump::kCellDesign * m_scale);
     const int cells = letters.size() + 1;
     const int height = LetterJump::fittedHeight(cells, m_scale, room);
     const auto cell = [&](int i) {
