@@ -82,10 +82,9 @@ void kickoutAfterDialog(QObject* context, ModalTurn& turn, std::function<Dialog*
         const QPointer<Dialog> dialog = open();
         if (!dialog)
             return;
-        const QPointer<QWidget> window = dialog->parentWidget();
-        const bool hadWindow = window;
         const int result = dialog->exec();
-        const bool intact = alive && dialog && (!hadWindow || window);
+        // A window that goes takes its dialog along.
+        const bool intact = alive && dialog;
         const int seconds = dialog ? secondsOf(*dialog) : 0;
         delete dialog.data();
         if (intact && result == QDialog::Accepted && stillAllowed(allows, uid, "kickout"))
