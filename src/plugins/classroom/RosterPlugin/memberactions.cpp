@@ -1,5 +1,6 @@
 #include "memberactions.h"
 
+#include "classroominterface.h"
 #include "commandclassroomstate.h"
 #include "commandusersettings.h"
 #include "model.h"
@@ -54,6 +55,16 @@ std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regi
     if (screenShareFlag)
         return regionA || (regionB && videoInRegionB);
     return regionA || (regionB && !sharing && videoInRegionB);
+}
+
+std::optional<bool> upStageEnabled(const ClassroomInterface* classroom)
+{
+    const QPointer<Model> model = Model::getInstance();
+    return upStageEnabled(model && model->getScreenShareFlag(),
+                          classroom && classroom->regionAShown(),
+                          classroom && classroom->regionBShown(),
+                          classroom && classroom->screenSharing(),
+                          classroom && classroom->hasAbility(ClassroomInterface::VideoInRegionB));
 }
 
 void requestStageMove(QWidget* window, bool sharing, bool regionA, qulonglong uid, bool up)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class ClassroomInterface;
 class WindowAwardGuard;
 
 // What both roster fronts do alike when the user acts on one member, and the
@@ -20,6 +21,9 @@ class WindowAwardGuard;
 // holds the stage under the screen-share flag: the cells keep what they had.
 std::optional<bool> upStageEnabled(bool screenShareFlag, bool regionA, bool regionB, bool sharing,
                                    bool videoInRegionB);
+// The same rule read from the client's screen-share flag and the classroom
+// as they are now; a missing classroom shows no region.
+std::optional<bool> upStageEnabled(const ClassroomInterface* classroom);
 
 // Moves uid onto or off the stage. While a shared screen covers the stage the
 // stage area is shown first and the move follows once it has settled, unless
@@ -78,10 +82,9 @@ void kickoutAfterDialog(QObject* context, ModalTurn& turn, std::function<Dialog*
         const QPointer<Dialog> dialog = open();
         if (!dialog)
             return;
-        const QPointer<QWidget> window = dialog->parentWidget();
-        const bool hadWindow = window;
         const int result = dialog->exec();
-        const bool intact = alive && dialog && (!hadWindow || window);
+        // A window that goes takes its dialog along.
+        const bool intact = alive && dialog;
         const int seconds = dialog ? secondsOf(*dialog) : 0;
         delete dialog.data();
         if (intact && result == QDialog::Accepted && stillAllowed(allows, uid, "kickout"))

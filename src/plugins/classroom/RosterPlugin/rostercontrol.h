@@ -108,7 +108,6 @@ private:
     bool classroomRegionAShown() const;
     bool classroomRegionBShown() const;
     bool classroomScreenSharing() const;
-    bool classroomHasVideoInRegionB() const;
 
     void connectWindow();
     void connectModel();

@@ -49,11 +49,6 @@ bool RosterControl::classroomScreenSharing() const
     return m_classroom && m_classroom->screenSharing();
 }
 
-bool RosterControl::classroomHasVideoInRegionB() const
-{
-    return m_classroom && m_classroom->hasAbility(ClassroomInterface::VideoInRegionB);
-}
-
 // ---- Enable rules ----------------------------------------------------------------
 
 // Breakout rooms, the random candidate and private chat need a class that
@@ -135,11 +130,7 @@ void RosterControl::updateUpStageEnableState()
 {
     if (!m_view)
         return;
-    const QPointer<Model> model = Model::getInstance();
-    const std::optional<bool> enabled
-        = upStageEnabled(model && model->getScreenShareFlag(), classroomRegionAShown(),
-                         classroomRegionBShown(), classroomScreenSharing(),
-                         classroomHasVideoInRegionB());
+    const std::optional<bool> enabled = upStageEnabled(m_classroom);
     if (!enabled)
         return;
     m_view->enableTeacherUpStage(*enabled);

@@ -145,10 +145,7 @@ void RosterWidget::track(const QString& buttonName)
 void RosterWidget::updateUpStageEnableState()
 {
     ui->teacherWidget->updateButtonsEnabled();
-    const QPointer<Model> model = Model::getInstance();
-    const std::optional<bool> enable
-        = upStageEnabled(model && model->getScreenShareFlag(), classroomRegionAShown(),
-                         classroomRegionBShown(), classroomScreenSharing(), classroomHasAbility());
+    const std::optional<bool> enable = upStageEnabled(m_classroom);
     if (!enable)
         return;
     m_assTeaModel->enableUpStage(*enable);
