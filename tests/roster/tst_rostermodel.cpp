@@ -273,6 +273,14 @@ void tst_RosterModel::awardNeedsTheClient()
     ClientSim::setGroup(7, 0);
     model.updatePerson(student(), PersonHandsUp);
     QVERIFY(model.index(0, Award).data(EnabledRole).toBool());
+    // A pass that builds the record anew asks too, even when the record reads
+    // as before.
+    ClientSim::setGroup(7, 2);
+    model.replacePersons({student()});
+    QVERIFY2(!model.index(0, Award).data(EnabledRole).toBool(), "same record, other group");
+    ClientSim::setGroup(7, 0);
+    model.replacePersons({student()});
+    QVERIFY(model.index(0, Award).data(EnabledRole).toBool());
     ClientSim::destroyModel();
     QVERIFY2(!model.index(0, Award).data(EnabledRole).toBool(), "no client model, no award");
 }
