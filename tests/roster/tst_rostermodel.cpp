@@ -96,6 +96,7 @@ private slots:
     void outOfRangeIsRefused();
     void hoverAndPressRepaintRows();
     void lostHoverAndPressAreDropped();
+    void hoverAndPressFollowASpreadBatch();
     void dataAsksTheClientNothing();
 };
 
@@ -271,6 +272,14 @@ void tst_RosterModel::awardNeedsTheClient()
     QVERIFY2(!model.index(0, Award).data(EnabledRole).toBool(), "moved to another group");
     ClientSim::setGroup(7, 0);
     model.updatePerson(student(), PersonHandsUp);
+    QVERIFY(model.index(0, Award).data(EnabledRole).toBool());
+    // A pass that builds the record anew asks too, even when the record reads
+    // as before.
+    ClientSim::setGroup(7, 2);
+    model.replacePersons({student()});
+    QVERIFY2(!model.index(0, Award).data(EnabledRole).toBool(), "same record, other group");
+    ClientSim::setGroup(7, 0);
+    model.replacePersons({student()});
     QVERIFY(model.index(0, Award).data(EnabledRole).toBool());
     ClientSim::destroyModel();
     QVERIFY2(!model.index(0, Award).data(EnabledRole).toBool(), "no client model, no award");
@@ -776,6 +785,39 @@ void tst_RosterModel::lostHoverAndPressAreDropped()
     model.addPerson(student({}, 9));
     QVERIFY(!model.index(0, Stage).data(CellHoveredRole).toBool());
     QVERIFY(!model.index(0, Award).data(CellPressedRole).toBool());
+}
+
+void tst_RosterModel::hoverAndPressFollowASpreadBatch()
+{
+    // Members joining and leaving all over the table reach the views as one
+    // layout change: the hovered and pressed cells stay with their member.
+    RosterModel model;
+    QAbstractItemModelTester tester(&model, kFatal);
+    QVector<Person> even;
+    QVector<Person> odd;
+    std::vector<quint64> oddUids;
+    for (quint64 uid = 1; uid <= 80; ++uid) {
+        (uid % 2 ? odd : even).append(student({}, uid));
+        if (uid % 2)
+            oddUids.push_back(uid);
+    }
+    model.init(even);
+    const int before = 60 / 2 - 1;
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^kdkdkd===m_hoveredIndex is :"));
+    model.updateHoverIndex(model.index(before, Kickout));
+    model.updatePressIndex(model.index(before, Award));
+
+    model.addPersons(odd);
+    const int after = 60 - 1;
+    QCOMPARE(recordAt(model, after).uid, quint64(60));
+    QVERIFY2(model.index(after, Kickout).data(CellHoveredRole).toBool(), "hover follows");
+    QVERIFY2(model.index(after, Award).data(CellPressedRole).toBool(), "press follows");
+    QVERIFY(!model.index(before, Kickout).data(CellHoveredRole).toBool());
+
+    model.removePersons(oddUids);
+    QCOMPARE(recordAt(model, before).uid, quint64(60));
+    QVERIFY(model.index(before, Kickout).data(CellHoveredRole).toBool());
+    QVERIFY(model.index(before, Award).data(CellPressedRole).toBool());
 }
 
 void tst_RosterModel::dataAsksTheClientNothing()

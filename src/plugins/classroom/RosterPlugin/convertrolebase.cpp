@@ -128,12 +128,6 @@ Roster::Person convertRoleBase(qulonglong uid)
 }
 
 Roster::Person convertRoleBase(const RosterMembership& membership,
-                               const RosterMembership::Member& member)
-{
-    return convertRoleBase(membership, RosterClientObjects::now(), member);
-}
-
-Roster::Person convertRoleBase(const RosterMembership& membership,
                                const RosterClientObjects& client,
                                const RosterMembership::Member& member)
 {

@@ -23,11 +23,8 @@ Roster::Person memberLiveState(const RosterClientObjects& client,
 
 // Builds the classic roster's record of one member from the client's answers.
 Roster::Person convertRoleBase(qulonglong uid);
-// The same with the rule and the member's answers to it already asked.
-Roster::Person convertRoleBase(const RosterMembership& membership,
-                               const RosterMembership::Member& member);
-// The same within a pass over many members, the client's objects fetched
-// for the pass.
+// The same within a pass over many members: the rule, the member's answers
+// to it and the client's objects asked once for the pass.
 Roster::Person convertRoleBase(const RosterMembership& membership,
                                const RosterClientObjects& client,
                                const RosterMembership::Member& member);

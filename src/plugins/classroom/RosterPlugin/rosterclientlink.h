@@ -14,6 +14,7 @@
 #include "molehandler.h"
 #include "organization.h"
 #include "rosterclient.h"
+#include "rosterclientobjects.h"
 #include "rosterdatarole.h"
 #include "rostermembership.h"
 #include "rosterturnmerge.h"
@@ -237,7 +238,8 @@ public:
     }
 
     // The awarded members' counts, each record built by recordOf(membership,
-    // member) with the local user's side asked once for all of them.
+    // client, member) with the local user's side and the client's objects
+    // asked once for all of them.
     template<class RecordOf>
     void updateAwardCounts(const AwardUserMap& users, RecordOf recordOf) const
     {
@@ -246,8 +248,9 @@ public:
         if (!model)
             return;
         const RosterMembership membership(*model);
+        const RosterClientObjects client = RosterClientObjects::now();
         m_front->updateMany(awarded, PersonAwardCount, [&](quint64 uid) {
-            return recordOf(membership, membership.member(uid));
+            return recordOf(membership, client, membership.member(uid));
         });
     }
 

@@ -430,8 +430,9 @@ void RosterControl::onPersonDataChanged(PersonDataRole changed, qulonglong membe
 void RosterControl::onAward(MoleHeader /*header*/, std::map<quint64, std::pair<int, int>> users)
 {
     m_client->updateAwardCounts(users, [this](const RosterMembership& membership,
+                                              const RosterClientObjects& client,
                                               const RosterMembership::Member& member) {
-        return build(membership, member, Avatar::Shown);
+        return build(membership, client, member, Avatar::Shown);
     });
 }
 

@@ -246,21 +246,11 @@ std::vector<int> RosterMemberList::replaceRows(
     QVector<Roster::Person>& persons,
     const std::function<bool(int row, Roster::Person& given)>& replace)
 {
-    const bool ascending = std::is_sorted(
-        persons.cbegin(), persons.cend(),
-        [](const Roster::Person& a, const Roster::Person& b) { return a.uid < b.uid; });
+    const std::vector<int> rows = rowsOf(persons);
     std::vector<int> changed;
-    int next = 0;
-    for (Roster::Person& person : persons) {
-        int row = -1;
-        if (ascending) {
-            while (next < size() && uidAt(next) < person.uid)
-                ++next;
-            row = next < size() && uidAt(next) == person.uid ? next : -1;
-        } else {
-            row = rowOf(person.uid);
-        }
-        if (row >= 0 && replace(row, person))
+    for (int i = 0; i < persons.size(); ++i) {
+        const int row = rows[std::size_t(i)];
+        if (row >= 0 && replace(row, persons[i]))
             changed.push_back(row);
     }
     std::sort(changed.begin(), changed.end());

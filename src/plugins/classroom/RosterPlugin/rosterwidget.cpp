@@ -392,8 +392,9 @@ void RosterWidget::updatePersonEquipmentState(qulonglong personId)
 void RosterWidget::onAward(const MoleHeader& /*header*/, const AwardUserMap& awards)
 {
     m_client->updateAwardCounts(awards, [](const RosterMembership& membership,
+                                           const RosterClientObjects& client,
                                            const RosterMembership::Member& member) {
-        return convertRoleBase(membership, member);
+        return convertRoleBase(membership, client, member);
     });
 }
 
