@@ -11,6 +11,7 @@
 #include "soakconnection.h"
 #include "soaklog.h"
 #include "soakseeds.h"
+#include "soaksettle.h"
 #include "soaksilentchanges.h"
 #include "whenmodal.h"
 
@@ -47,14 +48,6 @@ const QStringList& searchTexts()
         QStringLiteral("王"), QStringLiteral("7"),  QStringLiteral("e "), QStringLiteral("*"),
     };
     return texts;
-}
-
-QVector<Person> records(const QAbstractItemModel& model)
-{
-    QVector<Person> all;
-    for (int row = 0; row < model.rowCount(); ++row)
-        all << recordAt(model, row);
-    return all;
 }
 
 // The first record of shown that a fresh load lists otherwise, in any field.
@@ -196,17 +189,9 @@ void tst_RosterWidgetSoak::buildWindow()
         m_groupMovePending = false;
 }
 
-// Everything sent is delivered and every pass it asks for has run. A dialog
-// that opens meanwhile makes changes of its own, which settle too.
 void tst_RosterWidgetSoak::settle()
 {
-    for (int round = 0; round < 8; ++round) {
-        const int answered = m_answered;
-        ClientSim::flush();
-        QCoreApplication::sendPostedEvents();
-        if (answered == m_answered)
-            return;
-    }
+    settleSoak(m_answered);
 }
 
 void tst_RosterWidgetSoak::answerModal(QWidget* modal)

@@ -10,6 +10,7 @@
 #include "soakconnection.h"
 #include "soaklog.h"
 #include "soakseeds.h"
+#include "soaksettle.h"
 #include "soaksilentchanges.h"
 #include "whenmodal.h"
 
@@ -155,17 +156,9 @@ void tst_RosterControlSoak::build()
         m_groupMovePending = false;
 }
 
-// Everything sent is delivered and every pass it asks for has run. A dialog
-// that opens meanwhile makes changes of its own, which settle too.
 void tst_RosterControlSoak::settle()
 {
-    for (int round = 0; round < 8; ++round) {
-        const int answered = m_answered;
-        ClientSim::flush();
-        QCoreApplication::sendPostedEvents();
-        if (answered == m_answered)
-            return;
-    }
+    settleSoak(m_answered);
 }
 
 void tst_RosterControlSoak::answerModal(QWidget* modal)
