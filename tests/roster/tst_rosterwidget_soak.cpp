@@ -9,6 +9,7 @@
 #include "soakchanges.h"
 #include "soakclass.h"
 #include "soakconnection.h"
+#include "soakfreshload.h"
 #include "soaklog.h"
 #include "soakseeds.h"
 #include "soaksettle.h"
@@ -50,29 +51,13 @@ const QStringList& searchTexts()
     return texts;
 }
 
-// The first record of shown that a fresh load lists otherwise, in any field.
 QString againstFreshLoad(const QString& list, const QVector<Person>& shown,
                          const QVector<Person>& loaded, unsigned fields = PersonField::All)
 {
     std::map<quint64, Person> fresh;
     for (const Person& p : loaded)
         fresh.emplace(p.uid, p);
-    if (shown.size() != int(fresh.size()))
-        return QStringLiteral("%1: %2 rows, a fresh load %3")
-            .arg(list)
-            .arg(shown.size())
-            .arg(fresh.size());
-    for (const Person& p : shown) {
-        const auto found = fresh.find(p.uid);
-        if (found == fresh.end())
-            return QStringLiteral("%1: %2 is not in a fresh load").arg(list).arg(p.uid);
-        if (const char* stale = staleField(p, found->second, fields))
-            return QStringLiteral("%1: %2 shows an old %3 (shown: %4; a fresh load: %5)")
-                .arg(list)
-                .arg(p.uid)
-                .arg(stale, describePerson(p), describePerson(found->second));
-    }
-    return {};
+    return ::againstFreshLoad(list, shown, fresh, fields);
 }
 
 } // namespace
