@@ -157,6 +157,24 @@ void leave(const std::vector<quint64>& uids)
     QCoreApplication::processEvents();
 }
 
+void processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+// Each run: the members join until shown (what shows them is timed with
+// it); they leave again untimed.
+void joinThenLeave(benchmark::State& state, const std::vector<quint64>& uids, void (*show)())
+{
+    for (auto _ : state) {
+        join(uids);
+        show();
+        state.PauseTiming();
+        leave(uids);
+        state.ResumeTiming();
+    }
+}
+
 // From the client's entered-classroom signal to the filled, sorted tables.
 void reloadOurs(benchmark::State& state)
 {
@@ -183,13 +201,7 @@ void joinOurs(benchmark::State& state)
 {
     ShownRoster& shown = roster(int(state.range(0)));
     const std::vector<quint64> one {newcomer(shown.count() / 2, 0)};
-    for (auto _ : state) {
-        join(one);
-        endTurn();
-        state.PauseTiming();
-        leave(one);
-        state.ResumeTiming();
-    }
+    joinThenLeave(state, one, endTurn);
 }
 
 std::vector<quint64> newcomers(int burst)
@@ -206,13 +218,7 @@ void burstOurs(benchmark::State& state)
 {
     roster(kBurstClass);
     const std::vector<quint64> uids = newcomers(int(state.range(0)));
-    for (auto _ : state) {
-        join(uids);
-        endTurn();
-        state.PauseTiming();
-        leave(uids);
-        state.ResumeTiming();
-    }
+    joinThenLeave(state, uids, endTurn);
 }
 
 // The same arrivals each in a turn of its own.
@@ -731,13 +737,7 @@ void controllerJoinOurs(benchmark::State& state)
 {
     ShownController& shown = controller(int(state.range(0)));
     const std::vector<quint64> one {newcomer(shown.count() / 2, 0)};
-    for (auto _ : state) {
-        join(one);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        leave(one);
-        state.ResumeTiming();
-    }
+    joinThenLeave(state, one, processEvents);
 }
 
 // A burst of students joining, each announced by the client within one turn,
@@ -748,13 +748,7 @@ void controllerBurstOurs(benchmark::State& state)
     std::vector<quint64> joining;
     for (int i = 0; i < kBurst; ++i)
         joining.push_back(newcomer(shown.count(), i));
-    for (auto _ : state) {
-        join(joining);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        leave(joining);
-        state.ResumeTiming();
-    }
+    joinThenLeave(state, joining, processEvents);
 }
 
 // The whole-class cases on either front's window over the class.
@@ -777,13 +771,7 @@ void passJoinOurs(benchmark::State& state)
     const int count = int(state.range(0));
     show<F>(count);
     const std::vector<quint64> one {newcomer(count / 2, 0)};
-    for (auto _ : state) {
-        join(one);
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        leave(one);
-        state.ResumeTiming();
-    }
+    joinThenLeave(state, one, processEvents);
 }
 
 // One student in the middle of the class leaves, until the lists are painted

@@ -46,3 +46,12 @@ inline QVector<quint64> rowUids(const QAbstractItemModel& model)
         uids << recordAt(model, row).uid;
     return uids;
 }
+
+// Every row's record, in row order.
+inline QVector<Roster::Person> records(const QAbstractItemModel& model)
+{
+    QVector<Roster::Person> all;
+    for (int row = 0; row < model.rowCount(); ++row)
+        all << recordAt(model, row);
+    return all;
+}

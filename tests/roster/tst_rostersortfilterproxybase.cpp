@@ -370,10 +370,7 @@ void tst_RosterSortFilterProxyBase::checkLayoutChanges(int column, Qt::SortOrder
         Model fresh;
         Proxy freshProxy;
         QAbstractItemModelTester freshTester(&freshProxy, kFatal);
-        QVector<Person> all;
-        for (int row = 0; row < model.rowCount(); ++row)
-            all << recordAt(model, row);
-        fresh.init(all);
+        fresh.init(records(model));
         freshProxy.setSourceModel(&fresh);
         freshProxy.sort(column, order);
         freshProxy.setSearchText(search);

@@ -9,8 +9,10 @@
 #include "soakchanges.h"
 #include "soakclass.h"
 #include "soakconnection.h"
+#include "soakfreshload.h"
 #include "soaklog.h"
 #include "soakseeds.h"
+#include "soaksettle.h"
 #include "soaksilentchanges.h"
 #include "whenmodal.h"
 
@@ -49,37 +51,13 @@ const QStringList& searchTexts()
     return texts;
 }
 
-QVector<Person> records(const QAbstractItemModel& model)
-{
-    QVector<Person> all;
-    for (int row = 0; row < model.rowCount(); ++row)
-        all << recordAt(model, row);
-    return all;
-}
-
-// The first record of shown that a fresh load lists otherwise, in any field.
 QString againstFreshLoad(const QString& list, const QVector<Person>& shown,
                          const QVector<Person>& loaded, unsigned fields = PersonField::All)
 {
     std::map<quint64, Person> fresh;
     for (const Person& p : loaded)
         fresh.emplace(p.uid, p);
-    if (shown.size() != int(fresh.size()))
-        return QStringLiteral("%1: %2 rows, a fresh load %3")
-            .arg(list)
-            .arg(shown.size())
-            .arg(fresh.size());
-    for (const Person& p : shown) {
-        const auto found = fresh.find(p.uid);
-        if (found == fresh.end())
-            return QStringLiteral("%1: %2 is not in a fresh load").arg(list).arg(p.uid);
-        if (const char* stale = staleField(p, found->second, fields))
-            return QStringLiteral("%1: %2 shows an old %3 (shown: %4; a fresh load: %5)")
-                .arg(list)
-                .arg(p.uid)
-                .arg(stale, describePerson(p), describePerson(found->second));
-    }
-    return {};
+    return ::againstFreshLoad(list, shown, fresh, fields);
 }
 
 } // namespace
@@ -196,17 +174,9 @@ void tst_RosterWidgetSoak::buildWindow()
         m_groupMovePending = false;
 }
 
-// Everything sent is delivered and every pass it asks for has run. A dialog
-// that opens meanwhile makes changes of its own, which settle too.
 void tst_RosterWidgetSoak::settle()
 {
-    for (int round = 0; round < 8; ++round) {
-        const int answered = m_answered;
-        ClientSim::flush();
-        QCoreApplication::sendPostedEvents();
-        if (answered == m_answered)
-            return;
-    }
+    settleSoak(m_answered);
 }
 
 void tst_RosterWidgetSoak::answerModal(QWidget* modal)

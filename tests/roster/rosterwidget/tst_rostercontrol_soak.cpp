@@ -8,8 +8,10 @@
 #include "soakchanges.h"
 #include "soakclass.h"
 #include "soakconnection.h"
+#include "soakfreshload.h"
 #include "soaklog.h"
 #include "soakseeds.h"
+#include "soaksettle.h"
 #include "soaksilentchanges.h"
 #include "whenmodal.h"
 
@@ -155,17 +157,9 @@ void tst_RosterControlSoak::build()
         m_groupMovePending = false;
 }
 
-// Everything sent is delivered and every pass it asks for has run. A dialog
-// that opens meanwhile makes changes of its own, which settle too.
 void tst_RosterControlSoak::settle()
 {
-    for (int round = 0; round < 8; ++round) {
-        const int answered = m_answered;
-        ClientSim::flush();
-        QCoreApplication::sendPostedEvents();
-        if (answered == m_answered)
-            return;
-    }
+    settleSoak(m_answered);
 }
 
 void tst_RosterControlSoak::answerModal(QWidget* modal)
@@ -519,30 +513,10 @@ QString tst_RosterControlSoak::mismatch()
         = recordsOf(*fresh.window().teacherModel(), nullptr);
     const std::map<quint64, Person> freshStudents
         = recordsOf(*fresh.window().studentModel(), nullptr);
-    QString wrong;
-    for (const auto* pair : {&teachers, &students}) {
-        const auto& fresher = pair == &teachers ? freshTeachers : freshStudents;
-        const QString list = pair == &teachers ? QStringLiteral("teachers") : QStringLiteral("students");
-        if (pair->size() != fresher.size() && wrong.isEmpty())
-            wrong = QStringLiteral("%1: %2 rows, a fresh load %3").arg(list).arg(pair->size()).arg(fresher.size());
-        for (const auto& entry : *pair) {
-            const auto found = fresher.find(entry.first);
-            if (found == fresher.end()) {
-                if (wrong.isEmpty())
-                    wrong = QStringLiteral("%1: %2 is not in a fresh load").arg(list).arg(entry.first);
-                continue;
-            }
-            if (const char* stale = staleField(entry.second, found->second)) {
-                if (wrong.isEmpty())
-                    wrong = QStringLiteral("%1: %2 shows an old %3 (shown: %4; a fresh load: %5)")
-                                .arg(list)
-                                .arg(entry.first)
-                                .arg(stale, describePerson(entry.second),
-                                     describePerson(found->second));
-            }
-        }
-    }
-    return wrong;
+    const QString wrong = againstFreshLoad(QStringLiteral("teachers"), teachers, freshTeachers);
+    if (!wrong.isEmpty())
+        return wrong;
+    return againstFreshLoad(QStringLiteral("students"), students, freshStudents);
 }
 
 void tst_RosterControlSoak::soak_data()
